@@ -1,0 +1,14 @@
+#!/usr/bin/python3
+"""Clicks a window's close box: sends it WM_DELETE_WINDOW, as a window manager does."""
+import sys
+
+from Xlib import X, display
+from Xlib.protocol import event
+
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+protocols = d.intern_atom("WM_PROTOCOLS")
+delete = d.intern_atom("WM_DELETE_WINDOW")
+message = event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+window.send_event(message, event_mask=X.NoEventMask)
+d.flush()
