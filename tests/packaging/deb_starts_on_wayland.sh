@@ -58,12 +58,22 @@ wait_for_toplevels() { # count, seconds
     done
 }
 
+# The client sends a toplevel's requests one after another, so under load the
+# log may not hold them all yet when the toplevel first shows.
+logged() { # pattern, seconds
+    local deadline=$((SECONDS + $2))
+    until grep -q -- "$1" "$work/app.log"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
 wait_for_toplevels 1 10 || fail "no toplevel on Wayland"
 read -r splash app_id < <(toplevels | head -1)
 [ "$app_id" = "$id" ] || fail "app id is '$app_id', not $id"
-grep -q "xdg_toplevel@$splash\.set_title(\"Huewise\")" "$work/app.log" || fail "splash is not titled Huewise"
-grep -q "xdg_toplevel@$splash\.set_max_size(310, 113)" "$work/app.log" || fail "splash is not fixed at 310x113"
-grep -q 'set_window_geometry(0, 0, 310, 113)' "$work/app.log" || fail "splash surface is not 310x113"
+logged "xdg_toplevel@$splash\.set_title(\"Huewise\")" 5 || fail "splash is not titled Huewise"
+logged "xdg_toplevel@$splash\.set_max_size(310, 113)" 5 || fail "splash is not fixed at 310x113"
+logged 'set_window_geometry(0, 0, 310, 113)' 5 || fail "splash surface is not 310x113"
 
 wait_for_toplevels 2 15 || fail "no main window on Wayland after the hand-over"
 read -r _ app_id < <(toplevels | sed -n 2p)
