@@ -17,7 +17,11 @@ public:
     explicit TLabel(QWidget* parent);
 
     QString caption() const override { return text(); }
-    void setCaption(const QString& caption) override { setText(caption); }
+    void setCaption(const QString& caption) override
+    {
+        setText(caption);
+        captionChanged();
+    }
 
     bool transparent() const { return !autoFillBackground(); }
     void setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
