@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/ColorWords.h"
+#include "core/Contrast.h"
 #include "platform/Application.h"
 #include "platform/ColorDialog.h"
 #include "platform/Edit.h"
@@ -9,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/QtColor.h"
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 #include "platform/TabbedNotebook.h"
@@ -411,6 +413,42 @@ TEST_F(AccessibilityTest, TabOrderStaysAndFocusIsAlwaysVisible)
         // The same control without the focus looks different: the focus shows.
         EXPECT_NE(focused->grab().toImage(), withFocus) << "stop " << i;
     }
+}
+
+TEST_F(AccessibilityTest, ChannelCaptionsKeepTheirColourAndReachThreeToOne)
+{
+    const struct {
+        TLabel* caption;
+        TColor color;
+        bool outlined;
+    } captions[] = {
+        {w.LabelRedSlide, clRed, false},
+        {w.LabelGreenSlide, clLime, true},
+        {w.LabelBlueSlide, clBlue, false},
+    };
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.caption->caption().toStdString());
+        EXPECT_EQ(c.caption->fontColor(), c.color);
+        EXPECT_EQ(c.caption->outline().has_value(), c.outlined);
+        const TColor ground = shownColor(c.caption->color(), c.caption->palette());
+        const double seen = contrast::ratio(c.color, c.caption->outline().value_or(ground));
+        EXPECT_GE(seen, contrast::largeTextAA) << seen;
+    }
+    // Without the ring green would fail on the window grey.
+    EXPECT_LT(contrast::ratio(clLime, shownColor(clBtnFace, w.LabelGreenSlide->palette())), contrast::largeTextAA);
+
+    // The ring is painted: green letters with black beside them.
+    const QImage image = w.LabelGreenSlide->grab().toImage();
+    int green = 0, black = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            green += pixel == QColor(0, 255, 0);
+            black += pixel == QColor(0, 0, 0);
+        }
+    }
+    EXPECT_GT(green, 20);
+    EXPECT_GT(black, green);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "art/ProgramArt.h"
 #include "core/ColorNotation.h"
+#include "core/Contrast.h"
 #include "core/TypedValue.h"
 #include "platform/ColorDialog.h"
 #include "platform/Design.h"
@@ -13,6 +14,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/QtColor.h"
 #include "platform/RadioButton.h"
 #include "platform/ScrollBar.h"
 #include "platform/SpeedButton.h"
@@ -135,8 +137,15 @@ void TColor_Scan::applyDesign()
     PanelDigit->setBevelInner(TBevelCut::bvLowered);
     for (TLabel* sample : {LblText, LblLink, LblVLink})
         sample->setShowHint(true);
-    for (TLabel* channel : {LabelRedSlide, LabelGreenSlide, LabelBlueSlide})
+    for (TLabel* channel : {LabelRedSlide, LabelGreenSlide, LabelBlueSlide}) {
         channel->setAlignment(TAlignment::taRightJustify);
+        // The captions keep their channel's colour; one too faint on the
+        // window grey (green is about 1.2:1) gets a dark ring that holds it
+        // apart from the grey.
+        const TColor ground = shownColor(channel->color(), channel->palette());
+        if (contrast::ratio(shownColor(channel->fontColor(), channel->palette()), ground) < contrast::largeTextAA)
+            channel->setOutline(clBlack);
+    }
 
     for (TScrollBar* bar : {ScrollRed, ScrollGreen, ScrollBlue}) {
         bar->setMin(0);
