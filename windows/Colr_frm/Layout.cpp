@@ -26,9 +26,9 @@ const QString copyHint = QStringLiteral("Double-Click here to copy to clipboard!
 constexpr TFontDesign systemBold{"System", 13, fsBold};
 constexpr TFontDesign stripFont{"MS Sans Serif", 11, fsBold};
 
-// Said after the hint's own words would be, for people who type rather
-// than point: what the box takes, and where the double-click copy lives
-// on the keyboard.
+// Descriptions better than the hints for people who type rather than
+// point: what a box takes, and where the double-click copy lives on the
+// keyboard.
 const QString hexEntry = QStringLiteral("Two hexadecimal digits, or a whole colour as #RRGGBB; Enter applies it.");
 const QString decimalEntry = QStringLiteral("A level from 0 to 255; Enter applies it.");
 const QString copyBackground = QStringLiteral("Double-click, or Edit, Copy Background (Alt+E, B), to copy it.");
