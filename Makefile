@@ -17,10 +17,13 @@ RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # the program with; the desktop-file and AppStream validators, dpkg-shlibdeps
 # and a headless Wayland compositor for the package tests; clang and its
 # libFuzzer runtime for the fuzz targets; the pinned clang-format and git
-# for the style checks; man and groff to check the manual page.
+# for the style checks; man and groff to check the manual page; a session
+# bus, the AT-SPI registry and its Python client for the screen-reader test,
+# and Qt's private headers, whose switch turns accessibility on offscreen.
 TEST_PACKAGES := libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils imagemagick \
 	python3 python3-xlib desktop-file-utils appstream dpkg-dev weston clang libclang-rt-14-dev \
-	clang-format-14 git man-db groff-base
+	clang-format-14 git man-db groff-base dbus at-spi2-core python3-pyatspi \
+	qt6-base-private-dev
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

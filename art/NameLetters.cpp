@@ -12,7 +12,13 @@
 void placeNameLetters(std::span<const NameLetter> letters, const QFont& font, int left, int top, int height, int step)
 {
     const QFontMetrics metrics(font);
+    QString word;
+    for (const NameLetter& letter : letters)
+        word += letter.letter;
     for (const NameLetter& letter : letters) {
+        // Heard one letter at a time the name is lost; each says the word.
+        letter.label->setAccessibleName(word);
+        letter.label->setAccessibleDescription(QStringLiteral("The program's name, letter %1.").arg(letter.letter));
         letter.label->setFont(font);
         letter.label->setCaption(letter.letter);
         letter.label->setTransparent(true);
@@ -31,4 +37,6 @@ void placeProgramPicture(TImage* image)
     image->setStretch(true);
     image->setBounds(8, 8, 96, 96);
     image->setPicture(programPicture());
+    image->setAccessibleName(QStringLiteral("Huewise picture"));
+    image->setAccessibleDescription(QStringLiteral("Rings of every hue around a white centre."));
 }

@@ -12,6 +12,8 @@ namespace contrast {
 
 inline constexpr double normalTextAA = 4.5;
 inline constexpr double normalTextAAA = 7.0;
+// Large or bold captions and the parts of controls.
+inline constexpr double largeTextAA = 3.0;
 // Links that are not underlined can be told from the text around them.
 inline constexpr double linkFromText = 3.0;
 

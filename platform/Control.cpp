@@ -3,6 +3,7 @@
 
 #include "platform/Control.h"
 
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 #include "platform/QtColor.h"
@@ -11,6 +12,12 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QToolTip>
+
+TControl::TControl(QWidget& widget)
+    : widget_(widget)
+{
+    installAccessibleControls();
+}
 
 void TControl::setBounds(int left, int top, int width, int height)
 {
@@ -68,6 +75,24 @@ void TControl::setFontColor(TColor color)
 void TControl::setTabStop(TTabStop stop)
 {
     widget_.setFocusPolicy(stop == TTabStop::Yes ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TControl::setAccessibleNameTemplate(const QString& name)
+{
+    accessibleName_ = name;
+    captionChanged();
+}
+
+void TControl::captionChanged()
+{
+    if (accessibleName_.isNull())
+        return;
+    const QString name =
+        accessibleName_.contains(QLatin1String("%1")) ? accessibleName_.arg(caption()) : accessibleName_;
+    // Qt tells assistive tools of every name it is given, even the same
+    // one again: say it only when it changes.
+    if (name != widget_.accessibleName())
+        widget_.setAccessibleName(name);
 }
 
 bool TControl::hintEvent(QEvent* event)

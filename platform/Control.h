@@ -5,11 +5,13 @@
 
 #include "core/Color.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFont>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/NotifyEvent.h"
 
@@ -22,9 +24,7 @@ enum class TTabStop { No, Yes };
 // as TColor, and the click events run through the application's dispatcher.
 class TControl {
 public:
-    explicit TControl(QWidget& widget)
-        : widget_(widget)
-    {}
+    explicit TControl(QWidget& widget);
     virtual ~TControl() = default;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -59,6 +59,15 @@ public:
 
     void setTabStop(TTabStop stop);
 
+    // The role assistive tools are told, where the Qt widget's own would
+    // mislead (a plain panel that is a picture, a scroll bar used as a
+    // slider); none keeps Qt's.
+    std::optional<QAccessible::Role> accessibleRole() const { return accessibleRole_; }
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    // The name assistive tools say; a "%1" in it stands for the caption and
+    // follows it as it changes ("Background #%1").
+    void setAccessibleNameTemplate(const QString& name);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
@@ -69,6 +78,8 @@ protected:
     // press and release inside is a click, a double press a double click.
     bool mouseClickEvent(QEvent* event);
     void fire(const TNotifyEvent& handler);
+    // For controls whose caption the accessible name may carry.
+    void captionChanged();
     // Which palette roles a colour of this control paints.
     virtual QPalette::ColorRole colorRole() const { return QPalette::Window; }
     virtual QPalette::ColorRole fontColorRole() const { return QPalette::WindowText; }
@@ -85,6 +96,8 @@ private:
     bool colorApplied_ = false;
     bool fontColorApplied_ = false;
     bool pressed_ = false;
+    std::optional<QAccessible::Role> accessibleRole_;
+    QString accessibleName_;
 };
 
 // A Qt widget made into a control of the windows.

@@ -30,6 +30,8 @@ void applyDesign(TForm& form, const TFormDesign& design, std::initializer_list<T
     form.setFont(fontOf(design.font));
     if (design.fontColor)
         form.setFontColor(*design.fontColor);
+    if (!design.accessibleDescription.isNull())
+        form.setAccessibleDescription(design.accessibleDescription);
     applyDesign(controls);
 }
 
@@ -43,6 +45,15 @@ void applyDesign(std::initializer_list<TControlDesign> controls)
             control->setCaption(row.caption);
         if (!row.hint.isNull())
             control->setHint(row.hint);
+        const TAccessibleText& accessible = row.accessible;
+        if (!accessible.name.isNull())
+            control->setAccessibleNameTemplate(accessible.name);
+        if (!accessible.description.isNull())
+            control->widget().setAccessibleDescription(accessible.description);
+        else if (!row.hint.isNull())
+            control->widget().setAccessibleDescription(row.hint);
+        if (accessible.role)
+            control->setAccessibleRole(*accessible.role);
         if (row.font)
             control->widget().setFont(fontOf(*row.font));
         if (row.color)

@@ -31,20 +31,33 @@ struct TFormDesign {
     std::optional<TColor> fontColor = {};
     TFormStyle formStyle = TFormStyle::fsNormal;
     bool visibleAtCreation = false;
+    // Said of the window beside its title, as a screen reader opens it.
+    QString accessibleDescription = {};
 };
 
 struct TBounds {
     int left, top, width, height;
 };
 
+// What assistive tools say of a control: its name where the control shows
+// no text of its own (or its text says too little), a description where
+// there is a better one than the hint, and a role where Qt's would mislead.
+struct TAccessibleText {
+    QString name = {};
+    QString description = {};
+    std::optional<QAccessible::Role> role = {};
+};
+
 // One control's row of a design. Whatever a row leaves out (a null caption
 // or hint, no font, no colour) the control keeps: its own default, or its
-// parent's font.
+// parent's font. The hint is also the control's accessible description
+// unless the row gives one.
 struct TControlDesign {
     TControl* control;
     TBounds bounds;
     QString caption = {};
     QString hint = {};
+    TAccessibleText accessible = {};
     std::optional<TFontDesign> font = {};
     std::optional<TColor> color = {};
     std::optional<TColor> fontColor = {};

@@ -3,6 +3,10 @@
 
 #include "platform/Label.h"
 
+#include "platform/QtColor.h"
+
+#include <QPainter>
+
 TLabel::TLabel(QWidget* parent)
     : TWidget<QLabel>(parent)
 {
@@ -21,4 +25,32 @@ void TLabel::setAlignment(TAlignment alignment)
         horizontal = Qt::AlignHCenter;
     // The text sits at the top, as the fixed layout was measured that way.
     QLabel::setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::setOutline(std::optional<TColor> outline)
+{
+    outline_ = outline;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    if (!outline_) {
+        TWidget<QLabel>::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    // One pixel in from every edge, so the ring is never cut off.
+    const QRect box = contentsRect().adjusted(1, 1, -1, -1);
+    const int flags = static_cast<int>(QLabel::alignment());
+    painter.setPen(toQColor(*outline_, palette()));
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0)
+                painter.drawText(box.translated(dx, dy), flags, text());
+        }
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(box, flags, text());
 }

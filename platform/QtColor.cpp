@@ -22,3 +22,9 @@ QColor toQColor(TColor color)
 {
     return toQColor(color, QApplication::palette());
 }
+
+TColor shownColor(TColor color, const QPalette& palette)
+{
+    const QColor shown = toQColor(color, palette);
+    return rgbColor(shown.red(), shown.green(), shown.blue());
+}

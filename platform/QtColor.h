@@ -12,3 +12,6 @@ class QPalette;
 // System colours come from the palette so the window follows the desktop theme.
 QColor toQColor(TColor color, const QPalette& palette);
 QColor toQColor(TColor color);
+// The colour value a TColor shows as here: a system colour resolved
+// through the palette, any other unchanged.
+TColor shownColor(TColor color, const QPalette& palette);

@@ -12,6 +12,8 @@
 #include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 TScrollBar::TScrollBar(QWidget* parent)
     : TWidget<QScrollBar>(Qt::Horizontal, parent)
 {
@@ -24,6 +26,9 @@ TScrollBar::TScrollBar(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     // "Scroll here" and friends would move the bar without a notification.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // A channel level, not a view's scrolling: screen readers speak sliders'
+    // values.
+    setAccessibleRole(QAccessible::Slider);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { onAction(action); });
 }
 
@@ -45,6 +50,12 @@ void TScrollBar::paintEvent(QPaintEvent* event)
 void TScrollBar::setPosition(int position)
 {
     setValue(position);
+}
+
+void TScrollBar::scrollTo(int position)
+{
+    notify(TScrollCode::scPosition, std::clamp(position, minimum(), maximum()));
+    notify(TScrollCode::scEndScroll, value());
 }
 
 void TScrollBar::onAction(int action)

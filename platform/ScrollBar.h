@@ -37,6 +37,9 @@ public:
     void setMax(int max) { setMaximum(max); }
     int position() const { return value(); }
     void setPosition(int position);
+    // Moves the bar as a person dragging it there would, OnScroll and all:
+    // for assistive tools, which set a value rather than press keys.
+    void scrollTo(int position);
 
     TScrollEvent OnScroll;
 

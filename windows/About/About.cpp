@@ -61,20 +61,22 @@ void TAboutBox::applyDesign()
             .clientWidth = 298,
             .clientHeight = 231,
             .font = {"System", 13},
+            .accessibleDescription = QStringLiteral("Huewise 1.3 by the Huewise team. Enter or Escape closes it."),
         },
         {
-            {Panel1, {8, 8, 281, 191}, {}, {}, TFontDesign{"System", 13}, {}, panelBlue},
-            {ProductName, {112, 22, 87, 13}, "Program Name:", {}, captionFont, {}, clBlack},
-            {Version, {112, 48, 47, 13}, "Version:", {}, captionFont, {}, clBlack},
-            {Label2, {160, 48, 111, 13}, "1.3 for Windows 95", {}, captionFont, {}, clBlack},
+            {Panel1, {8, 8, 281, 191}, {}, {}, {"About Huewise", {}, QAccessible::Grouping}, TFontDesign{"System", 13},
+                {}, panelBlue},
+            {ProductName, {112, 22, 87, 13}, "Program Name:", {}, {}, captionFont, {}, clBlack},
+            {Version, {112, 48, 47, 13}, "Version:", {}, {}, captionFont, {}, clBlack},
+            {Label2, {160, 48, 111, 13}, "1.3 for Windows 95", {}, {}, captionFont, {}, clBlack},
             // The panel's font and colour.
             {Label12, {112, 72, 123, 16}, "by the Huewise team"},
-            {Comments, {48, 109, 188, 26}, "Free to use and to give away, with no warranty of any kind.", {},
+            {Comments, {48, 109, 188, 26}, "Free to use and to give away, with no warranty of any kind.", {}, {},
                 TFontDesign{"MS Sans Serif", 12, fsBold}, {}, termsGreen},
-            {Label13, {36, 137, 201, 16}, "E-mail: huewise@example.org", {}, contactFont, {}, panelBlue},
-            {LblAddress1, {44, 153, 156, 16}, "12 Palette Lane", {}, contactFont, {}, panelBlue},
-            {LblAddress2, {82, 169, 138, 16}, "Colourton CT1 2AB", {}, contactFont, {}, panelBlue},
-            {OKButton, {111, 202, 77, 27}, "OK", {}, captionFont, {}, clBlack},
+            {Label13, {36, 137, 201, 16}, "E-mail: huewise@example.org", {}, {}, contactFont, {}, panelBlue},
+            {LblAddress1, {44, 153, 156, 16}, "12 Palette Lane", {}, {}, contactFont, {}, panelBlue},
+            {LblAddress2, {82, 169, 138, 16}, "Colourton CT1 2AB", {}, {}, contactFont, {}, panelBlue},
+            {OKButton, {111, 202, 77, 27}, "OK", {}, {}, captionFont, {}, clBlack},
         });
 
     closeOnEscape(*this);

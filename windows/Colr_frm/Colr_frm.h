@@ -222,8 +222,13 @@ private:
     void loadSettings();
     void saveSettings();
     void applyStoredOptions();
-    // Brings an open Contrast window up to the colours now shown.
+    // Brings an open Contrast window and the preview's description up to
+    // the colours now shown.
     void schemeChanged();
+    // The preview's accessible description: the scheme in words.
+    void describePreview();
+    // The bars' accessible descriptions name the attribute they now edit.
+    void describeChannels(SchemeSlot slot);
     void placeContrastForm();
 
     std::array<TSchemeAttribute, 4> attributes_{};

@@ -25,6 +25,7 @@ TColor_Scan::~TColor_Scan()
 
 void TColor_Scan::schemeChanged()
 {
+    describePreview();
     if (!ContrastForm || !ContrastForm->isVisible())
         return;
     // The colour values, not the summary texts: what the preview shows.

@@ -202,6 +202,7 @@ void TColor_Scan::loadAttribute(SchemeSlot slot)
         channel.bar->setPosition(channel.level);
         channel.decimalBox->setText(IntToStr(channel.bar->position()));
     }
+    describeChannels(slot);
 }
 
 void TColor_Scan::RBBGColorClick(QObject*)

@@ -5,6 +5,7 @@
 
 #include "art/ProgramArt.h"
 #include "core/ColorNotation.h"
+#include "core/Contrast.h"
 #include "core/TypedValue.h"
 #include "platform/ColorDialog.h"
 #include "platform/Design.h"
@@ -13,6 +14,7 @@
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/QtColor.h"
 #include "platform/RadioButton.h"
 #include "platform/ScrollBar.h"
 #include "platform/SpeedButton.h"
@@ -23,6 +25,16 @@ namespace {
 const QString copyHint = QStringLiteral("Double-Click here to copy to clipboard!");
 constexpr TFontDesign systemBold{"System", 13, fsBold};
 constexpr TFontDesign stripFont{"MS Sans Serif", 11, fsBold};
+
+// Descriptions better than the hints for people who type rather than
+// point: what a box takes, and where the double-click copy lives on the
+// keyboard.
+const QString hexEntry = QStringLiteral("Two hexadecimal digits, or a whole colour as #RRGGBB; Enter applies it.");
+const QString decimalEntry = QStringLiteral("A level from 0 to 255; Enter applies it.");
+const QString copyBackground = QStringLiteral("Double-click, or Edit, Copy Background (Alt+E, B), to copy it.");
+const QString copyText = QStringLiteral("Double-click, or Edit, Copy Text (Alt+E, T), to copy it.");
+const QString copyLink = QStringLiteral("Double-click, or Edit, Copy Link (Alt+E, L), to copy it.");
+const QString copyVLink = QStringLiteral("Double-click, or Edit, Copy VLink (Alt+E, V), to copy it.");
 
 QString designed(SchemeSlot slot)
 {
@@ -52,59 +64,66 @@ void TColor_Scan::applyDesign()
             .fontColor = clWindowText,
         },
         {
-            {PnlMain, {0, 0, 412, 320}},
-            {PanelSB, {-1, 1, 128, 25}},
-            {ColorPanel, {32, 32, 345, 137}, {}, "Press Mouse Button here for Custom Colors!", {}, page},
+            {PnlMain, {0, 0, 412, 320}, {}, {}, {"Colour scheme"}},
+            {PanelSB, {-1, 1, 128, 25}, {}, {}, {"Tool bar", {}, QAccessible::ToolBar}},
+            // Its description, the scheme in words, follows every change.
+            {ColorPanel, {32, 32, 345, 137}, {}, "Press Mouse Button here for Custom Colors!",
+                {"Preview", {}, QAccessible::Graphic}, {}, page},
             {GBProperty, {288, 184, 89, 97}, "Property"},
-            {PanelDigit, {1, 294, 410, 25}, {}, "Current Scheme."},
+            {PanelDigit, {1, 294, 410, 25}, {}, "Current Scheme.", {"Current scheme", {}, QAccessible::Grouping}},
 
-            {LblText, {48, 32, 231, 16}, "This is how regular text will appear.", "Basic text colors.", systemBold,
+            {LblText, {48, 32, 231, 16}, "This is how regular text will appear.", "Basic text colors.", {}, systemBold,
                 page, designedColor(S::TEXT)},
             {LblLink, {48, 56, 188, 16}, "This is how links will appear.", "The color of places yet to be explored.",
-                TFontDesign{"System", 13, fsBold | fsUnderline}, page, designedColor(S::LINK)},
+                {}, TFontDesign{"System", 13, fsBold | fsUnderline}, page, designedColor(S::LINK)},
             {LblVLink, {48, 80, 236, 16}, "This is how visited links will appear.",
-                "The color of places you have already visted.", TFontDesign{"System", 13, fsBold | fsUnderline}, page,
-                designedColor(S::VLINK)},
+                "The color of places you have already visted.", {}, TFontDesign{"System", 13, fsBold | fsUnderline},
+                page, designedColor(S::VLINK)},
 
             {HexLbl, {200, 176, 26, 16}, "Hex", "Hexagonal value."},
             {DecLbl, {240, 176, 25, 16}, "Dec", "Decimal Value."},
-            {LabelRedSlide, {29, 196, 26, 16}, "Red", {}, systemBold, clBtnFace, clRed},
-            {LabelGreenSlide, {19, 227, 39, 16}, "Green", {}, systemBold, clBtnFace, clLime},
-            {LabelBlueSlide, {28, 259, 30, 16}, "Blue", {}, systemBold, clBtnFace, clBlue},
-            {ScrollRed, {64, 192, 121, 25}, {}, "Change Red color level."},
-            {ScrollGreen, {64, 224, 121, 25}, {}, "Change Green color level."},
-            {ScrollBlue, {64, 256, 121, 25}, {}, "Change Blue color level."},
-            {EditRedHex, {200, 192, 26, 25}, "00", "Red hexadecimal value."},
-            {EditGreenHex, {200, 224, 26, 25}, "00", "Green hexadecimal value."},
-            {EditBlueHex, {200, 256, 26, 25}, "00", "Blue hexadecimal value."},
-            {EditRedDec, {240, 192, 33, 24}, "0", "Red decimal value."},
-            {EditGreenDec, {240, 224, 33, 24}, "0", "Green decimal value."},
-            {EditBlueDec, {240, 256, 33, 24}, "0", "Blue decimal value."},
+            {LabelRedSlide, {29, 196, 26, 16}, "Red", {}, {}, systemBold, clBtnFace, clRed},
+            {LabelGreenSlide, {19, 227, 39, 16}, "Green", {}, {}, systemBold, clBtnFace, clLime},
+            {LabelBlueSlide, {28, 259, 30, 16}, "Blue", {}, {}, systemBold, clBtnFace, clBlue},
+            // Their descriptions name the attribute being edited.
+            {ScrollRed, {64, 192, 121, 25}, {}, "Change Red color level.", {"Red level"}},
+            {ScrollGreen, {64, 224, 121, 25}, {}, "Change Green color level.", {"Green level"}},
+            {ScrollBlue, {64, 256, 121, 25}, {}, "Change Blue color level.", {"Blue level"}},
+            {EditRedHex, {200, 192, 26, 25}, "00", "Red hexadecimal value.", {"Red hexadecimal", hexEntry}},
+            {EditGreenHex, {200, 224, 26, 25}, "00", "Green hexadecimal value.", {"Green hexadecimal", hexEntry}},
+            {EditBlueHex, {200, 256, 26, 25}, "00", "Blue hexadecimal value.", {"Blue hexadecimal", hexEntry}},
+            {EditRedDec, {240, 192, 33, 24}, "0", "Red decimal value.", {"Red decimal", decimalEntry}},
+            {EditGreenDec, {240, 224, 33, 24}, "0", "Green decimal value.", {"Green decimal", decimalEntry}},
+            {EditBlueDec, {240, 256, 33, 24}, "0", "Blue decimal value.", {"Blue decimal", decimalEntry}},
             {LblColor, {176, 8, 48, 16}, "000000"},
 
             // Wider and taller than the 73 x 17 it was measured for, which
             // cut the bold caption at its last letter and its focus box at
             // the edges; the caption stays where it was.
-            {RBBGColor, {8, 17, 79, 19}, "BGColor", "Change background color.", TFontDesign{"System", 11, fsBold}, {},
-                clBlack},
+            {RBBGColor, {8, 17, 79, 19}, "BGColor", "Change background color.", {}, TFontDesign{"System", 11, fsBold},
+                {}, clBlack},
             {RBText, {8, 37, 57, 17}, "Text", "Change text color."},
             {RBLink, {8, 57, 60, 17}, "Link", "Change link color."},
             {RBVlink, {8, 77, 60, 17}, "VLink", "Change visted link color."},
 
-            {BGLbl, {3, 4, 59, 13}, "BGColor #", copyHint, stripFont, clBtnFace, clBlack},
-            {LblBGSum, {62, 4, 43, 13}, designed(S::BGCOLOR), copyHint, stripFont, clBtnFace, clBlack},
-            {TextLbl, {121, 4, 38, 13}, "Text #", copyHint, stripFont, clBtnFace, clBlack},
-            {LblTextSum, {159, 4, 43, 13}, designed(S::TEXT), copyHint, stripFont, clBtnFace, clBlack},
-            {LinkLbl, {217, 4, 37, 13}, "Link #", copyHint, stripFont, clBtnFace, clBlack},
-            {LblLinkSum, {254, 4, 43, 13}, designed(S::LINK), copyHint, stripFont, clBtnFace, clBlack},
-            {VLinkLbl, {310, 4, 45, 13}, "VLink #", copyHint, stripFont, clBtnFace, clBlack},
-            {LblVlinkSum, {355, 4, 43, 13}, designed(S::VLINK), copyHint, stripFont, clBtnFace, clBlack},
+            {BGLbl, {3, 4, 59, 13}, "BGColor #", copyHint, {{}, copyBackground}, stripFont, clBtnFace, clBlack},
+            {LblBGSum, {62, 4, 43, 13}, designed(S::BGCOLOR), copyHint, {"Background #%1", copyBackground}, stripFont,
+                clBtnFace, clBlack},
+            {TextLbl, {121, 4, 38, 13}, "Text #", copyHint, {{}, copyText}, stripFont, clBtnFace, clBlack},
+            {LblTextSum, {159, 4, 43, 13}, designed(S::TEXT), copyHint, {"Text #%1", copyText}, stripFont, clBtnFace,
+                clBlack},
+            {LinkLbl, {217, 4, 37, 13}, "Link #", copyHint, {{}, copyLink}, stripFont, clBtnFace, clBlack},
+            {LblLinkSum, {254, 4, 43, 13}, designed(S::LINK), copyHint, {"Link #%1", copyLink}, stripFont, clBtnFace,
+                clBlack},
+            {VLinkLbl, {310, 4, 45, 13}, "VLink #", copyHint, {{}, copyVLink}, stripFont, clBtnFace, clBlack},
+            {LblVlinkSum, {355, 4, 43, 13}, designed(S::VLINK), copyHint, {"Visited link #%1", copyVLink}, stripFont,
+                clBtnFace, clBlack},
 
-            {SBCopy, {2, 0, 25, 25}, {}, "Copy Color Schemet to Windows Clipboard."},
-            {SBPaste, {27, 0, 25, 25}, {}, "Paste colors from clipboard."},
-            {SBColor, {52, 0, 25, 25}, {}, "View custom colors."},
-            {SBHelp, {77, 0, 25, 25}, {}, "Help.  What's going on here?"},
-            {SBQuit, {102, 0, 25, 25}, {}, "Bye! Bye!"},
+            {SBCopy, {2, 0, 25, 25}, {}, "Copy Color Schemet to Windows Clipboard.", {"Copy scheme"}},
+            {SBPaste, {27, 0, 25, 25}, {}, "Paste colors from clipboard.", {"Paste scheme"}},
+            {SBColor, {52, 0, 25, 25}, {}, "View custom colors.", {"Colour dialog"}},
+            {SBHelp, {77, 0, 25, 25}, {}, "Help.  What's going on here?", {"Help"}},
+            {SBQuit, {102, 0, 25, 25}, {}, "Bye! Bye!", {"Quit"}},
         });
     move(273, 222);
     setShowHint(true);
@@ -118,8 +137,15 @@ void TColor_Scan::applyDesign()
     PanelDigit->setBevelInner(TBevelCut::bvLowered);
     for (TLabel* sample : {LblText, LblLink, LblVLink})
         sample->setShowHint(true);
-    for (TLabel* channel : {LabelRedSlide, LabelGreenSlide, LabelBlueSlide})
+    for (TLabel* channel : {LabelRedSlide, LabelGreenSlide, LabelBlueSlide}) {
         channel->setAlignment(TAlignment::taRightJustify);
+        // The captions keep their channel's colour; one too faint on the
+        // window grey (green is about 1.2:1) gets a dark ring that holds it
+        // apart from the grey.
+        const TColor ground = shownColor(channel->color(), channel->palette());
+        if (contrast::ratio(shownColor(channel->fontColor(), channel->palette()), ground) < contrast::largeTextAA)
+            channel->setOutline(clBlack);
+    }
 
     for (TScrollBar* bar : {ScrollRed, ScrollGreen, ScrollBlue}) {
         bar->setMin(0);
@@ -146,6 +172,8 @@ void TColor_Scan::applyDesign()
     }
     LblColor->setVisible(false);
     RBBGColor->setChecked(true);
+    describeChannels(SchemeSlot::BGCOLOR);
+    describePreview();
 
     const struct {
         TSpeedButton* button;

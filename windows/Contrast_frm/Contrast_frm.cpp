@@ -4,6 +4,7 @@
 #include "windows/Contrast_frm/Contrast_frm.h"
 
 #include "art/ProgramArt.h"
+#include "core/ColorWords.h"
 #include "core/Contrast.h"
 #include "core/VisionChecks.h"
 #include "platform/Design.h"
@@ -117,6 +118,8 @@ TContrastForm::TContrastForm()
             .clientWidth = windowWidth,
             .clientHeight = windowHeight,
             .font = {"MS Sans Serif", 11},
+            .accessibleDescription = QStringLiteral(
+                "The scheme's contrast ratios, then the scheme as people with each colour-vision type see it."),
         },
         {});
 
@@ -153,6 +156,8 @@ void TContrastForm::createPreviews(QWidget* parent)
         preview.tile = new TPanel(parent);
         preview.tile->setBounds(left, tileTop, visionWidth, tileHeight);
         preview.tile->setBevelOuter(TBevelCut::bvRaised);
+        preview.tile->setAccessibleRole(QAccessible::Graphic);
+        preview.tile->setAccessibleName(QStringLiteral("%1 preview").arg(QLatin1String(visionCaptions[i])));
         const struct {
             TLabel* VisionPreview::*sample;
             const char* caption;
@@ -191,6 +196,8 @@ void TContrastForm::showScheme(const SchemeColors& colors)
             row.first->setCaption(verdict("3:1", value >= pair.first));
             row.second->setCaption(QString());
         }
+        // An empty cell is hidden, so a screen reader does not stop at it.
+        row.second->setVisible(pair.second > 0);
     }
 
     const VisionChecks checks = checkVisions(colors);
@@ -199,6 +206,7 @@ void TContrastForm::showScheme(const SchemeColors& colors)
         const SchemeColors seen = simulateScheme(visionTypes[i], colors);
         const TColor page = seen[slotIndex(SchemeSlot::BGCOLOR)];
         preview.tile->setColor(page);
+        preview.tile->setAccessibleDescription(words::schemeInWords(seen));
         const struct {
             TLabel* sample;
             SchemeSlot slot;

@@ -173,6 +173,7 @@ void THelpForm::applyDesign()
             .clientWidth = 405,
             .clientHeight = 238,
             .font = {"MS Sans Serif", 11, fsBold},
+            .accessibleDescription = QStringLiteral("How to use Huewise, on six pages. Escape closes it."),
         },
         {});
 
@@ -192,6 +193,9 @@ void THelpForm::applyDesign()
         for (const char* line : page.lines)
             lines << QString::fromLatin1(line);
         memo->setLines(lines);
+        // Named as its tab, so the text is heard with the page it is on.
+        memo->setAccessibleName(QString::fromLatin1(page.caption).replace(QLatin1String("&&"), QLatin1String("&")));
+        memo->setAccessibleDescription(QStringLiteral("Help page, to read; Ctrl+Tab goes to the next page."));
     }
     TabbedNotebook->setCurrentIndex(0);
 }

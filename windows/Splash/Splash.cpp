@@ -81,10 +81,15 @@ void TFormSplash::applyDesign()
             .font = {"System", 13},
             .formStyle = TFormStyle::fsStayOnTop,
             .visibleAtCreation = true,
+            .accessibleDescription = QStringLiteral("Huewise 1.3 is starting. Press any key to go on at once."),
         },
         {
-            {LblVersion, {174, 42, 55, 51}, "1.3", {}, TFontDesign{"Times New Roman", 44}, clBtnFace, clBlack},
-            {LblAuthor, {136, 90, 123, 16}, "Huewise team", {}, TFontDesign{"System", 13, fsBold}, {}, clBlue},
+            // Filled to its edges by its alignment below.
+            {Panel1, {0, 0, 310, 113}, {}, {}, {"Huewise", {}, QAccessible::Grouping}},
+            {LblVersion, {174, 42, 55, 51}, "1.3", {}, {"Version 1.3"}, TFontDesign{"Times New Roman", 44}, clBtnFace,
+                clBlack},
+            {LblAuthor, {136, 90, 123, 16}, "Huewise team", {}, {"By the Huewise team"},
+                TFontDesign{"System", 13, fsBold}, {}, clBlue},
         });
 
     Panel1->setAlign(TAlign::alClient);
