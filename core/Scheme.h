@@ -34,3 +34,10 @@ SchemeValues defaultScheme();
 // How stored values come back through the scheme text reader at start-up:
 // BGCOLOR#…TEXT#…LINK#…VLINK#…, no blanks, no quotes.
 QString startupSchemeText(const SchemeValues& values);
+
+// A colour value as the settings file keeps it, read on its own: six
+// hexadecimal digits, with or without one "#" before them, give the scheme
+// value. Anything else raises EConvertError "'%s' is not a valid integer
+// value" named from this value alone, as the scheme text reader would name
+// six characters ("$" and the swapped pairs), any other length as it stands.
+QString storedSchemeValue(const QString& stored);

@@ -220,6 +220,8 @@ private:
     SchemeColors previewColors() const;
     void copyAttribute(SchemeSlot slot);
     void loadSettings();
+    // What the settings file gets for an attribute: always a colour.
+    QString storedValue(const TSchemeAttribute& attribute) const;
     void saveSettings();
     void applyStoredOptions();
     // Brings an open Contrast window up to the colours now shown.
