@@ -19,8 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
+#include <optional>
 
 namespace {
 
@@ -166,6 +168,39 @@ TEST_F(SettingsTest, TextLeftByAFailedPasteIsStoredAsTheColourShown)
     EXPECT_FALSE(noBox.answered()) << "the file the program wrote raised an error when read back";
     EXPECT_EQ(Color_Scan->LblBGSum->caption(), QStringLiteral("336699"));
     EXPECT_EQ(Color_Scan->ColorPanel->color(), 0x996633);
+}
+
+// A position on the screen is kept exactly; one where no screen shows the
+// window's top goes to the middle of the primary screen.
+TEST_F(SettingsTest, StoredPositionOffEveryScreenIsCentredOnThePrimaryOne)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* stored;
+        std::optional<QPoint> kept;
+    } cases[] = {
+        {"X=100\nY=50", QPoint(100, 50)},
+        {"X=-40\nY=16", QPoint(-40, 16)},
+        {"X=2000\nY=1500", std::nullopt},
+        {"X=0\nY=-99999", std::nullopt},
+        {"X=-99999\nY=0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeFile(settingsPath(), "[General]\n" + QByteArray(c.stored) + '\n');
+        start();
+        const QSize size = Color_Scan->frameGeometry().size();
+        const QPoint centred(
+            area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+        const QPoint expected = c.kept.value_or(centred);
+        EXPECT_EQ(Color_Scan->pos(), expected);
+        Color_Scan->close();
+        EXPECT_TRUE(
+            readFile(settingsPath())
+                .contains(QStringLiteral("[General]\nX=%1\nY=%2\n").arg(expected.x()).arg(expected.y()).toLatin1()))
+            << readFile(settingsPath()).toStdString();
+        Application->Reset();
+    }
 }
 
 TEST_F(SettingsTest, FailedWriteAtCloseKeepsTheProgramRunning)

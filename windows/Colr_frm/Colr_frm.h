@@ -223,6 +223,8 @@ private:
     // What the settings file gets for an attribute: always a colour.
     QString storedValue(const TSchemeAttribute& attribute) const;
     void saveSettings();
+    // A stored position no screen shows goes to the middle of the primary one.
+    void keepOnAScreen();
     void applyStoredOptions();
     // Brings an open Contrast window up to the colours now shown.
     void schemeChanged();

@@ -39,6 +39,7 @@ void TColor_Scan::loadSettings()
     SaveSettings->setChecked(ini.ReadBool(options, QStringLiteral("SaveSettings"), true));
     move(ini.ReadInteger(general, QStringLiteral("X"), 0), y());
     move(x(), ini.ReadInteger(general, QStringLiteral("Y"), 0));
+    keepOnAScreen();
 
     StartupSnapshot.Hints = HlpHints->checked();
     for (const TSchemeAttribute& attribute : attributes_)
