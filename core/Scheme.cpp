@@ -47,8 +47,9 @@ QString startupSchemeText(const SchemeValues& values)
 QString storedSchemeValue(const QString& stored)
 {
     const QString digits = stored.startsWith(u'#') ? stored.mid(1) : stored;
-    if (notation::isSchemeValue(digits))
-        return digits;
-    const QString named = digits.size() == 6 ? notation::swapPairs(digits) : digits;
+    const QString six = digits.left(6);
+    if (digits.size() >= 6 && notation::isSchemeValue(six))
+        return six;
+    const QString named = digits.size() >= 6 ? notation::swapPairs(six) : digits;
     throw EConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(named));
 }

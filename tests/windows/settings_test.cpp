@@ -85,7 +85,7 @@ TEST_F(SettingsTest, StoredSchemeAndPositionComeBack)
 
 TEST_F(SettingsTest, SaveSettingsOffWritesTheSnapshotAndLeavesToolBarAlone)
 {
-    writeFile(settingsPath(), "[Colors]\nBGCOLOR=#000000\n[Options]\nToolBar=0x0\n[General]\nX=5\n");
+    writeFile(settingsPath(), "[Colors]\nBGCOLOR=00000012\n[Options]\nToolBar=0x0\n[General]\nX=5\n");
     start();
     EXPECT_EQ(Color_Scan->LblBGSum->caption(), QStringLiteral("000000"));
     Color_Scan->SaveSettings->action()->trigger();
@@ -111,8 +111,8 @@ TEST_F(SettingsTest, EachStoredColourIsReadOnItsOwn)
         {"#336699", "", "336699", 0x996633},
         {"abc", "'$abc' is not a valid integer value.", "000000", clBlack},
         {"12345G", "'$5G3412' is not a valid integer value.", "000000", clBlack},
-        {"##336699", "'$#336699' is not a valid integer value.", "000000", clBlack},
-        {"1234567", "'$1234567' is not a valid integer value.", "000000", clBlack},
+        {"##336699", "'$6936#3' is not a valid integer value.", "000000", clBlack},
+        {"#3366991", "", "336699", 0x996633}, // cut to six, as it always was
         {"", "'$' is not a valid integer value.", "000000", clBlack},
     };
     for (const auto& c : cases) {
