@@ -107,8 +107,9 @@ TAtomicWrite writeFileAtomically(const QString& path, const QByteArray& bytes, T
     if (temporary.isEmpty()) {
         temporary = linkUnnamed(fd, folder);
         if (temporary.isEmpty()) {
+            // No way to name it (no /proc, say): write again the named way.
             ::close(fd);
-            return TAtomicWrite::CannotCreate;
+            return writeFileAtomically(path, bytes, TTemporaryFile::Named);
         }
     }
     if (::close(fd) != 0) {
