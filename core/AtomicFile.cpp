@@ -3,48 +3,116 @@
 
 #include "core/AtomicFile.h"
 
+#include "core/StaleTemporaries.h"
+
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-TAtomicWrite writeFileAtomically(const QString& path, const QByteArray& bytes)
+namespace {
+
+// Qt's QSaveFile reports success after a short write (a full disk, a
+// file-size limit), so every write is checked here by hand.
+bool writeAll(int fd, const QByteArray& bytes)
 {
-    QFileInfo info(path);
-    // Qt's QSaveFile reports success after a short write (a full disk, a
-    // file-size limit), so every write is checked here by hand.
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    const QByteArray targetName = QFile::encodeName(target);
-    QByteArray temporary = QFile::encodeName(QFileInfo(target).absolutePath()) + "/.huewise-XXXXXX";
-
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return TAtomicWrite::CannotCreate;
-    struct stat old {};
-    if (::stat(targetName.constData(), &old) == 0)
-        ::fchmod(fd, old.st_mode & 07777);
-    else
-        ::fchmod(fd, 0644);
-
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
+    while (left > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            ok = false;
-            break;
-        }
+        if (written <= 0)
+            return false;
         data += written;
         left -= written;
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
+    return true;
+}
+
+QByteArray temporaryName(const QByteArray& folder)
+{
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = folder + '/' + temporaryPrefix;
+    for (int i = 0; i < temporarySuffixLength; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return name;
+}
+
+// rename() needs a name to move, and linkat() cannot replace the target,
+// so the finished file gets a temporary name for the moment in between.
+QByteArray linkUnnamed(int fd, const QByteArray& folder)
+{
+    const QByteArray descriptor = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = temporaryName(folder);
+        if (::linkat(AT_FDCWD, descriptor.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return name;
+        if (errno == EEXIST)
+            continue;
+        // Without /proc only a privileged process may link a descriptor.
+        if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+// An unnamed file where the file system has them, else a named one. `name`
+// is left empty for the unnamed one.
+int createTemporary(const QByteArray& folder, TTemporaryFile kind, QByteArray& name)
+{
+    if (kind == TTemporaryFile::Unnamed) {
+        const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+            return fd;
+    }
+    name = folder + '/' + temporaryPrefix + QByteArray(temporarySuffixLength, 'X');
+    return ::mkostemp(name.data(), O_CLOEXEC);
+}
+
+} // namespace
+
+TAtomicWrite writeFileAtomically(const QString& path, const QByteArray& bytes, TTemporaryFile kind)
+{
+    QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    // The rename would replace a file the user may not write: refuse, as an
+    // editor does.
+    if (exists && ::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0)
+        return TAtomicWrite::CannotCreate;
+    removeStaleTemporaries(folder);
+
+    QByteArray temporary;
+    const int fd = createTemporary(folder, kind, temporary);
+    if (fd < 0)
+        return TAtomicWrite::CannotCreate;
+    ::fchmod(fd, exists ? old.st_mode & 07777 : 0644);
+
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        ::close(fd);
+        if (!temporary.isEmpty())
+            ::unlink(temporary.constData());
+        return TAtomicWrite::ShortWrite;
+    }
+    if (temporary.isEmpty()) {
+        temporary = linkUnnamed(fd, folder);
+        if (temporary.isEmpty()) {
+            // No way to name it (no /proc, say): write again the named way.
+            ::close(fd);
+            return writeFileAtomically(path, bytes, TTemporaryFile::Named);
+        }
+    }
+    if (::close(fd) != 0) {
         ::unlink(temporary.constData());
         return TAtomicWrite::ShortWrite;
     }

@@ -5,6 +5,8 @@
 
 #include "core/SysUtils.h"
 
+#include <algorithm>
+
 namespace notation {
 
 QString colorValueText(TColor color)
@@ -25,6 +27,11 @@ QString schemeValue(TColor color)
 TColor colorValue(const QString& schemeValue)
 {
     return StrToInt(u'$' + swapPairs(schemeValue));
+}
+
+bool isSchemeValue(const QString& text)
+{
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) { return hexDigitValue(c) >= 0; });
 }
 
 QString hexBoxText(int level)

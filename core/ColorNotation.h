@@ -25,6 +25,9 @@ QString schemeValue(TColor color);
 // "$" and the swapped digits through StrToInt, either case accepted; raises
 // EConvertError when the text is not hexadecimal.
 TColor colorValue(const QString& schemeValue);
+// Exactly six hexadecimal digits of either case: what a summary label holds
+// when it shows a colour rather than text a failed paste left there.
+bool isSchemeValue(const QString& text);
 
 QString hexBoxText(int level);
 QString decimalBoxText(int level);

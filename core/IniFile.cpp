@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <limits>
@@ -19,13 +20,17 @@ namespace {
 constexpr qsizetype maxValueLength = 1023;
 
 // Latin-1 keeps every byte of a hand-edited file as it was when the file
-// is written back.
-QString readText(const QString& path)
+// is written back. A missing file reads as empty; one that is there but
+// cannot be read gives nothing, so it is never written over from nothing.
+std::optional<QString> readText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll());
+        return QFileInfo::exists(path) ? std::nullopt : std::optional<QString>(QString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return QString::fromLatin1(bytes);
 }
 
 } // namespace
@@ -37,7 +42,7 @@ TIniFile::TIniFile(const QString& fileName)
 
 std::optional<QString> TIniFile::readValue(const QString& section, const QString& key) const
 {
-    if (auto value = iniLookUp(iniLines(readText(path_)), section, key))
+    if (auto value = iniLookUp(iniLines(readText(path_).value_or(QString())), section, key))
         return value->left(maxValueLength);
     return std::nullopt;
 }
@@ -59,9 +64,12 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool default
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    const QString text = iniWithValue(readText(path_), section, key, value);
-
     const QString failure = QStringLiteral("Unable to write to %1").arg(name_);
+    const std::optional<QString> old = readText(path_);
+    if (!old)
+        throw Exception(failure);
+    const QString text = iniWithValue(*old, section, key, value);
+
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         throw Exception(failure);
     if (writeFileAtomically(path_, text.toLatin1()) != TAtomicWrite::Written)

@@ -40,4 +40,20 @@ QPoint besideWindow(const QRect& owner, const QSize& size, const QRect& area, in
     return {within(area.right(), w, area.left(), area.right()), within(area.bottom(), h, area.top(), area.bottom())};
 }
 
+bool reachable(const QRect& frame, int topStrip, const QList<QRect>& areas)
+{
+    const QRect strip(frame.topLeft(), QSize(frame.width(), std::min(topStrip, frame.height())));
+    const int grip = std::min(gripWidth, strip.width());
+    return std::any_of(areas.begin(), areas.end(), [&](const QRect& area) {
+        const QRect within = strip.intersected(area);
+        return within.top() == strip.top() && within.bottom() == strip.bottom() && within.width() >= grip;
+    });
+}
+
+QPoint centredIn(const QSize& size, const QRect& area)
+{
+    return {std::max(area.left(), area.left() + (area.width() - size.width()) / 2),
+        std::max(area.top(), area.top() + (area.height() - size.height()) / 2)};
+}
+
 } // namespace placement

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -15,5 +16,17 @@ namespace placement {
 // below, else above, aligned with the owner's top or left edge and kept
 // inside the area. When none of them fits, the area's bottom right corner.
 QPoint besideWindow(const QRect& owner, const QSize& size, const QRect& area, int gap);
+
+// Whether a person can reach the window whose frame is `frame`: the strip
+// along its top, `topStrip` pixels high (title bar and menu bar), lies in
+// one of the screens' available `areas` from top to bottom, and at least
+// `gripWidth` pixels of it (or all of a narrower one) across. The rest of the
+// window may hang off, as a person may have dragged it.
+inline constexpr int gripWidth = 64;
+bool reachable(const QRect& frame, int topStrip, const QList<QRect>& areas);
+
+// Where a frame of `size` stands centred in `area`; one larger than the
+// area keeps its top left corner on it.
+QPoint centredIn(const QSize& size, const QRect& area);
 
 } // namespace placement

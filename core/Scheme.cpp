@@ -3,6 +3,9 @@
 
 #include "core/Scheme.h"
 
+#include "core/ColorNotation.h"
+#include "core/Exceptions.h"
+
 QString keyword(SchemeSlot slot)
 {
     switch (slot) {
@@ -39,4 +42,14 @@ QString startupSchemeText(const SchemeValues& values)
     for (SchemeSlot slot : schemeSlots)
         text += keyword(slot) + u'#' + values[slotIndex(slot)];
     return text;
+}
+
+QString storedSchemeValue(const QString& stored)
+{
+    const QString digits = stored.startsWith(u'#') ? stored.mid(1) : stored;
+    const QString six = digits.left(6);
+    if (digits.size() >= 6 && notation::isSchemeValue(six))
+        return six;
+    const QString named = digits.size() >= 6 ? notation::swapPairs(six) : digits;
+    throw EConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(named));
 }

@@ -34,3 +34,11 @@ SchemeValues defaultScheme();
 // How stored values come back through the scheme text reader at start-up:
 // BGCOLOR#…TEXT#…LINK#…VLINK#…, no blanks, no quotes.
 QString startupSchemeText(const SchemeValues& values);
+
+// A colour value as the settings file keeps it, read on its own: six
+// hexadecimal digits, with or without one "#" before them, give the scheme
+// value; a longer value is cut to its first six, as the program always did.
+// Anything else raises EConvertError "'%s' is not a valid integer value"
+// named from this value alone: its six characters as the scheme text reader
+// names them ("$" and the swapped pairs), a shorter value as it stands.
+QString storedSchemeValue(const QString& stored);

@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Huewise team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/AtomicFile.h"
+#include "core/Exceptions.h"
 #include "core/IniFile.h"
 #include "core/StringList.h"
+#include "support/FileSizeLimit.h"
+#include "support/QtPrinters.h"
 #include "support/TemporaryConfig.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +18,9 @@
 
 #include <csignal>
 #include <functional>
-#include <poll.h>
 #include <random>
-#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,48 +42,39 @@ struct Writer {
 
 struct Rounds {
     int killedInsideAWrite = 0;
+    int leftATemporary = 0;
 };
 
-// Reads the events of an inotify descriptor until one names a new temporary
-// file of the writer's, for at most `timeoutMs` between events.
-bool awaitTemporary(int watch, int timeoutMs)
+QStringList temporariesIn(const QDir& folder)
 {
-    pollfd ready{watch, POLLIN, 0};
-    while (::poll(&ready, 1, timeoutMs) == 1) {
-        alignas(inotify_event) char buffer[4096];
-        const ssize_t got = ::read(watch, buffer, sizeof buffer);
-        for (ssize_t at = 0; at < got;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if (event->len > 0 && QByteArray(event->name).startsWith(".huewise-"))
-                return true;
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
+    return folder.entryList({QStringLiteral(".huewise-*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Whether the stopped process `pid` holds a file of `folder` open other than
+// `target`: its temporary file, named or not, so it is inside a write.
+bool holdsATemporary(pid_t pid, const QString& folder, const QString& target)
+{
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& fd : descriptors.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString file = QFile::symLinkTarget(descriptors.filePath(fd));
+        if (file.startsWith(folder + u'/') && file != target)
+            return true;
     }
     return false;
 }
 
-void drain(int watch)
-{
-    char buffer[4096];
-    while (::read(watch, buffer, sizeof buffer) > 0) {}
-}
-
-// A child writes the two versions in turn, forever. The parent waits until a
-// write has begun (its temporary file appears), lets it run a random few
-// milliseconds, kills the child and looks at the file, round after round.
+// A child writes the two versions in turn, forever. The parent stops it at
+// a random moment inside a write, kills it and looks at the folder, round
+// after round.
 Rounds killWhileWriting(const Writer& writer, int rounds)
 {
     Rounds seen;
     writer.write(0);
     EXPECT_TRUE(readFile(writer.path) == writer.versions[0]) << "the first version was not written as expected";
-    QDir folder = QFileInfo(writer.path).dir();
-    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watch < 0 || ::inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_CREATE) < 0) {
-        ADD_FAILURE() << "no inotify watch on " << folder.path().toStdString();
-        return seen;
-    }
+    const QFileInfo target(writer.path);
+    const QDir folder = target.dir();
     std::mt19937 random(20240607);
-    std::uniform_int_distribution<int> delayUs(0, 4000);
+    std::uniform_int_distribution<int> delayUs(0, 2000);
 
     for (int round = 0; round < rounds; ++round) {
         int ready[2];
@@ -109,28 +104,50 @@ Rounds killWhileWriting(const Writer& writer, int rounds)
         char byte = 0;
         const bool started = ::read(ready[0], &byte, 1) == 1;
         ::close(ready[0]);
-        drain(watch);
-        const bool writing = started && awaitTemporary(watch, 10000);
-        ::usleep(static_cast<useconds_t>(delayUs(random)));
-        ::kill(child, SIGKILL);
+        // Most of a round goes into reading and building the text: stop the
+        // child at random moments until one falls inside the write itself.
         int status = 0;
+        bool stopped = false;
+        bool inside = false;
+        for (int attempt = 0; started && !inside && attempt < 500; ++attempt) {
+            if (stopped)
+                ::kill(child, SIGCONT);
+            ::usleep(static_cast<useconds_t>(delayUs(random)));
+            ::kill(child, SIGSTOP);
+            stopped = ::waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status);
+            if (!stopped)
+                break;
+            inside = holdsATemporary(child, folder.absolutePath(), target.absoluteFilePath());
+        }
+        ::kill(child, SIGKILL);
         EXPECT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(writing && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        EXPECT_TRUE(started && stopped && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "round " << round << ": the child stopped writing by itself, status " << status;
 
         const QByteArray onDisk = readFile(writer.path);
         EXPECT_TRUE(onDisk == writer.versions[0] || onDisk == writer.versions[1])
             << "round " << round << ": " << onDisk.size() << " bytes on disk, neither version whole";
-        // A kill cannot be cleaned up after: the temporary it left shows the
-        // kill came inside a write.
-        const QStringList temporaries = folder.entryList({QStringLiteral(".huewise-*")}, QDir::Files | QDir::Hidden);
-        if (!temporaries.isEmpty())
+        const QStringList temporaries = temporariesIn(folder);
+        if (inside) {
             ++seen.killedInsideAWrite;
+            if (!temporaries.isEmpty())
+                ++seen.leftATemporary;
+        }
+        // What the instant between naming and renaming may leave; the sweep
+        // before a later write removes it once it is old.
         for (const QString& name : temporaries)
-            folder.remove(name);
+            QDir(folder).remove(name);
     }
-    ::close(watch);
     return seen;
+}
+
+// The temporary file has no name while it is written: only a kill in the
+// instant it is named, just before the rename, can leave one behind.
+void expectKillsLeaveNoTemporary(const Rounds& seen)
+{
+    EXPECT_GT(seen.killedInsideAWrite, 0) << "no kill came inside a write, so nothing was shown";
+    EXPECT_LE(seen.leftATemporary * 4, seen.killedInsideAWrite)
+        << seen.leftATemporary << " of " << seen.killedInsideAWrite << " kills inside a write left a temporary file";
 }
 
 TEST(AtomicWrite, KilledSettingsWriteLeavesTheOldOrTheNewFileWhole)
@@ -149,8 +166,7 @@ TEST(AtomicWrite, KilledSettingsWriteLeavesTheOldOrTheNewFileWhole)
     for (int version = 0; version < 2; ++version)
         writer.versions[version] = "[Colors]\nBGCOLOR=" + QByteArray(sizes[version], letters[version]) + '\n';
 
-    const Rounds seen = killWhileWriting(writer, 20);
-    EXPECT_GT(seen.killedInsideAWrite, 0) << "no kill came inside a write, so nothing was shown";
+    expectKillsLeaveNoTemporary(killWhileWriting(writer, 20));
 }
 
 TEST(AtomicWrite, KilledColourFileWriteLeavesTheOldOrTheNewFileWhole)
@@ -169,8 +185,115 @@ TEST(AtomicWrite, KilledColourFileWriteLeavesTheOldOrTheNewFileWhole)
     }
     writer.write = [&](int version) { lists[version].SaveToFile(writer.path); };
 
-    const Rounds seen = killWhileWriting(writer, 20);
-    EXPECT_GT(seen.killedInsideAWrite, 0) << "no kill came inside a write, so nothing was shown";
+    expectKillsLeaveNoTemporary(killWhileWriting(writer, 20));
+}
+
+QString kindName(TTemporaryFile kind)
+{
+    return kind == TTemporaryFile::Unnamed ? QStringLiteral("unnamed") : QStringLiteral("named");
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+const TTemporaryFile kinds[] = {TTemporaryFile::Unnamed, TTemporaryFile::Named};
+
+TEST(AtomicWrite, BothTemporaryKindsKeepModeAndLinkAndLeaveNothing)
+{
+    for (TTemporaryFile kind : kinds) {
+        SCOPED_TRACE(kindName(kind).toStdString());
+        QTemporaryDir folder;
+        const QDir dir(folder.path());
+        const QString fresh = dir.filePath(QStringLiteral("fresh.clr"));
+        const QString kept = dir.filePath(QStringLiteral("kept.clr"));
+        const QString link = dir.filePath(QStringLiteral("link.clr"));
+        writeFile(kept, "old");
+        ::chmod(QFile::encodeName(kept).constData(), 0640);
+        ASSERT_TRUE(QFile::link(kept, link));
+
+        EXPECT_EQ(writeFileAtomically(fresh, "new", kind), TAtomicWrite::Written);
+        EXPECT_EQ(readFile(fresh), QByteArray("new"));
+        EXPECT_EQ(modeOf(fresh), mode_t(0644));
+        EXPECT_EQ(writeFileAtomically(link, "through the link", kind), TAtomicWrite::Written);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(readFile(kept), QByteArray("through the link"));
+        EXPECT_EQ(modeOf(kept), mode_t(0640));
+        EXPECT_EQ(temporariesIn(dir), QStringList());
+    }
+}
+
+TEST(AtomicWrite, BothTemporaryKindsKeepTheOldFileOnAShortWrite)
+{
+    for (TTemporaryFile kind : kinds) {
+        SCOPED_TRACE(kindName(kind).toStdString());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("scheme.clr"));
+        writeFile(path, "old");
+        EXPECT_TRUE(failsWithFileSizeLimit(
+            16,
+            [&] {
+                if (writeFileAtomically(path, QByteArray(100, 'x'), kind) == TAtomicWrite::ShortWrite)
+                    throw Exception(QStringLiteral("short"));
+            },
+            QStringLiteral("short")));
+        EXPECT_EQ(readFile(path), QByteArray("old"));
+        EXPECT_EQ(temporariesIn(QDir(folder.path())), QStringList());
+    }
+}
+
+TEST(AtomicWrite, OurStaleTemporariesBesideTheTargetGoBeforeAWrite)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const auto age = [&](const QString& name, int seconds) {
+        timeval times[2] = {};
+        ::gettimeofday(&times[0], nullptr);
+        times[0].tv_sec -= seconds;
+        times[1] = times[0];
+        ::lutimes(QFile::encodeName(dir.filePath(name)).constData(), times);
+    };
+    const struct {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    } cases[] = {
+        {".huewise-a1B2c3", 120, true},
+        {".huewise-Zz9yY8", 20, false}, // perhaps another copy's write in flight
+        {".huewise-abc", 120, false}, // not a name of ours
+        {".huewise-abcdefg", 120, false},
+        {"huewise-abcdef", 120, false},
+        {".huewise-notes!", 120, false},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir.filePath(QString::fromLatin1(c.name)), "left");
+        age(QString::fromLatin1(c.name), c.ageSeconds);
+    }
+    // Only regular files of this user: not a folder, a link, or another's file.
+    ASSERT_TRUE(dir.mkdir(QStringLiteral(".huewise-folder")));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("scheme.clr")), dir.filePath(QStringLiteral(".huewise-Link01"))));
+    age(QStringLiteral(".huewise-Link01"), 120);
+    writeFile(dir.filePath(QStringLiteral(".huewise-other1")), "another user's");
+    ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(QStringLiteral(".huewise-other1"))).constData(), 65534, 65534), 0);
+    age(QStringLiteral(".huewise-other1"), 120);
+
+    EXPECT_EQ(writeFileAtomically(dir.filePath(QStringLiteral("scheme.clr")), "new"), TAtomicWrite::Written);
+    for (const auto& c : cases)
+        EXPECT_EQ(dir.exists(QString::fromLatin1(c.name)), !c.removed) << c.name;
+    for (const char* kept : {".huewise-folder", ".huewise-Link01", ".huewise-other1"})
+        EXPECT_TRUE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System).contains(QString::fromLatin1(kept)))
+            << kept;
 }
 
 } // namespace

@@ -6,12 +6,16 @@
 #include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/TemporaryConfig.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,4 +160,53 @@ TEST_F(IniFileTest, SymbolicLinkKeepsPointingAtTheFileItNames)
     EXPECT_EQ(readFile(real), QByteArray("[Colors]\nTEXT=FFFFFF\n"));
     QFile::remove(real);
 }
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+// The user's own file, which the user may not read (0000) or not write
+// (0444), in a folder the user may write: the file stays as it is.
+TEST_F(IniFileTest, FileTheUserMayNotReadOrWriteIsNeverWritten)
+{
+    openToNobody(config.path());
+    const QByteArray old = "[Colors]\nBGCOLOR=123456\n[Mine]\nkept=1\n";
+    for (mode_t mode : {mode_t(0000), mode_t(0444)}) {
+        SCOPED_TRACE(mode);
+        writeFile(settingsPath(), old);
+        const QByteArray path = QFile::encodeName(settingsPath());
+        ASSERT_EQ(::chown(path.constData(), nobodyId, nobodyId), 0);
+        ASSERT_EQ(::chmod(path.constData(), mode), 0);
+
+        EXPECT_TRUE(runsAsNobody([] {
+            try {
+                TIniFile(QStringLiteral("Huewise.ini"))
+                    .WriteString(QStringLiteral("Colors"), QStringLiteral("TEXT"), QStringLiteral("FFFFFF"));
+            } catch (const Exception& error) {
+                return error.message() == QStringLiteral("Unable to write to Huewise.ini");
+            }
+            return false;
+        }));
+        EXPECT_EQ(readFile(settingsPath()), old);
+        EXPECT_EQ(modeOf(settingsPath()), mode);
+        EXPECT_EQ(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Huewise.ini"});
+        QFile::remove(settingsPath());
+    }
+}
+
+TEST_F(IniFileTest, FileTheUserMayNotReadGivesTheDefaults)
+{
+    openToNobody(config.path());
+    writeFile(settingsPath(), "[Colors]\nBGCOLOR=123456\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(settingsPath()).constData(), 0), 0);
+    EXPECT_TRUE(runsAsNobody([] {
+        const TIniFile ini(QStringLiteral("Huewise.ini"));
+        return ini.ReadString(QStringLiteral("Colors"), QStringLiteral("BGCOLOR"), QStringLiteral("000000"))
+            == QStringLiteral("000000");
+    }));
+}
+
 } // namespace

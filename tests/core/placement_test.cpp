@@ -8,6 +8,8 @@
 namespace {
 
 using placement::besideWindow;
+using placement::centredIn;
+using placement::reachable;
 
 TEST(Placement, BesideTheOwnerWhereThereIsRoomInThisOrder)
 {
@@ -53,6 +55,42 @@ TEST(Placement, AScreenThatDoesNotStartAtZero)
     // A second screen to the right of a first, with a panel along its top.
     const QRect screen(1920, 32, 1280, 992);
     EXPECT_EQ(besideWindow({1940, 10, 412, 338}, {430, 150}, screen, 8), QPoint(2360, 32));
+}
+
+TEST(Placement, AWindowIsReachableWhenItsTopStripIsOnAScreen)
+{
+    // A 1024 x 768 screen with a panel along its top, and a second screen
+    // to its left.
+    const QList<QRect> areas = {{0, 32, 1024, 736}, {-1280, 0, 1280, 1024}};
+    const QSize size(412, 338);
+    const int strip = 45; // title bar and menu bar
+    const struct {
+        const char* where;
+        QPoint at;
+        bool kept;
+    } cases[] = {
+        {"inside the first screen", {100, 50}, true},
+        {"bottom hanging off", {100, 700}, true},
+        {"the strip's last line on the screen", {100, 768 - 45}, true},
+        {"right side hanging off, a grip left", {1024 - 64, 50}, true},
+        {"less than a grip left", {1024 - 63, 50}, false},
+        {"on the second screen, partly off its left", {-1400, 10}, true},
+        {"under the panel", {100, 0}, false},
+        {"below every screen", {100, 760}, false},
+        {"right of every screen, as after a larger monitor", {2000, 1500}, false},
+        {"far above", {0, -99999}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(reachable(QRect(c.at, size), strip, areas), c.kept);
+    }
+}
+
+TEST(Placement, CentredInAnAreaOrAtItsCornerWhenLarger)
+{
+    EXPECT_EQ(centredIn({412, 338}, {0, 0, 1024, 768}), QPoint(306, 215));
+    EXPECT_EQ(centredIn({412, 338}, {1920, 32, 1280, 992}), QPoint(2354, 359));
+    EXPECT_EQ(centredIn({900, 700}, {0, 0, 800, 600}), QPoint(0, 0));
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Huewise team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/Exceptions.h"
 #include "core/StringList.h"
 #include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +63,32 @@ TEST(ColorFileWrite, ShortWriteKeepsTheOldFileAndSaysSo)
     EXPECT_TRUE(failsWithFileSizeLimit(
         32, [&] { list.SaveToFile(path); }, QStringLiteral("Stream write error")));
     EXPECT_EQ(readFile(path), QByteArray("ColorA=FFFFFF\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"scheme.clr"});
+}
+
+TEST(ColorFileWrite, ReadOnlyFileIsNotReplaced)
+{
+    QTemporaryDir folder;
+    openToNobody(folder.path());
+    const QString path = folder.filePath(QStringLiteral("scheme.clr"));
+    writeFile(path, "ColorA=FFFFFF\r\n");
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chown(name.constData(), nobodyId, nobodyId), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+
+    EXPECT_TRUE(runsAsNobody([&] {
+        const TStringList list{QStringLiteral("ColorA=000000")};
+        try {
+            list.SaveToFile(path);
+        } catch (const Exception& error) {
+            return error.message() == QStringLiteral("Cannot create file ") + path;
+        }
+        return false;
+    }));
+    EXPECT_EQ(readFile(path), QByteArray("ColorA=FFFFFF\r\n"));
+    struct stat info {};
+    ::stat(name.constData(), &info);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0444));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"scheme.clr"});
 }
 

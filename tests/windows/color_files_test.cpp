@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,10 @@ protected:
                     return;
                 }
                 // Typed in full; the completer's popup would take a typed Return.
+                // The field has the focus as it would under a person's typing,
+                // so the name offered before stops being the chosen one.
+                QApplication::setActiveWindow(dialog);
+                edit->setFocus(Qt::OtherFocusReason);
                 edit->setText(name);
                 for (QAbstractButton* button : buttons->buttons()) {
                     if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
@@ -154,6 +159,31 @@ TEST_F(ColorFilesTest, FileThatCannotBeCreatedSaysSoAndChangesNothing)
     Application->dispatch([&] { list().SaveToFile(below); });
     EXPECT_EQ(box.text, QStringLiteral("Cannot create file %1.").arg(below));
     EXPECT_EQ(list().count(), 3);
+}
+
+// The colour dialog reads the entries as hex; a file it could not read is
+// refused at Open, and Save still goes where it went before.
+TEST_F(ColorFilesTest, FileWithAnUnreadableEntryIsNotTaken)
+{
+    const QByteArray bad = "ColorB=00FF00\r\nColorA=zzzzzz\r\n";
+    writeFile(file("bad.clr"), bad);
+    writeFile(file("a.clr"), "ColorA=000001\r\n");
+
+    // With no file opened, Save still asks for a name.
+    const QStringList atStart = list().lines();
+    EXPECT_EQ(run(Qt::Key_O, file("bad.clr")).error.text, QStringLiteral("'$zzzzzz' is not a valid integer value."));
+    EXPECT_EQ(list().lines(), atStart);
+    EXPECT_TRUE(run(Qt::Key_S).fileDialog) << "the refused file's name was taken for Save";
+
+    // With a file opened, Save goes on writing to it.
+    run(Qt::Key_O, file("a.clr"));
+    EXPECT_EQ(run(Qt::Key_O, file("bad.clr")).error.text, QStringLiteral("'$zzzzzz' is not a valid integer value."));
+    EXPECT_EQ(list().lines(), QStringList{"ColorA=000001"});
+    list().add(QStringLiteral("ColorB=000002"));
+    const Seen save = run(Qt::Key_S);
+    EXPECT_FALSE(save.fileDialog);
+    EXPECT_EQ(readFile(file("a.clr")), QByteArray("ColorA=000001\r\nColorB=000002\r\n"));
+    EXPECT_EQ(readFile(file("bad.clr")), bad);
 }
 
 } // namespace

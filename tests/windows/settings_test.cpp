@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Menu.h"
 #include "platform/Panel.h"
+#include "platform/SpeedButton.h"
 #include "platform/Timer.h"
 #include "support/ModalAnswer.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -14,9 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -92,23 +98,109 @@ TEST_F(SettingsTest, SaveSettingsOffWritesTheSnapshotAndLeavesToolBarAlone)
                    "Hints=1\nSaveSettings=0\n[General]\nX=5\nY=0\n"));
 }
 
-TEST_F(SettingsTest, StoredColourTheReaderRejectsShowsItsErrorAndTheWindowStillComesUp)
+// Each stored colour is read on its own: a bad one is named in the error
+// box, keeps the design colour and takes nothing of the next key.
+TEST_F(SettingsTest, EachStoredColourIsReadOnItsOwn)
 {
-    writeFile(settingsPath(), "[Colors]\nBGCOLOR=FFF\n");
-    ShownBox box;
-    {
-        ModalAnswer answer([&](QWidget* modal) {
-            box = readBox(modal);
-            ModalAnswer::pressButton(modal, QStringLiteral("OK"));
-        });
-        start();
+    const struct {
+        const char* stored;
+        const char* error; // empty: no box
+        const char* shown;
+        TColor tile;
+    } cases[] = {
+        {"#336699", "", "336699", 0x996633},
+        {"abc", "'$abc' is not a valid integer value.", "000000", clBlack},
+        {"12345G", "'$5G3412' is not a valid integer value.", "000000", clBlack},
+        {"##336699", "'$6936#3' is not a valid integer value.", "000000", clBlack},
+        {"#3366991", "", "336699", 0x996633}, // cut to six, as it always was
+        {"", "'$' is not a valid integer value.", "000000", clBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeFile(settingsPath(), "[Colors]\nBGCOLOR=" + QByteArray(c.stored) + "\nTEXT=000080\n");
+        ShownBox box;
+        {
+            ModalAnswer answer([&](QWidget* modal) {
+                box = readBox(modal);
+                ModalAnswer::pressButton(modal, QStringLiteral("OK"));
+            });
+            start();
+        }
+        ASSERT_NE(Color_Scan, nullptr);
+        EXPECT_EQ(box.text, QString::fromLatin1(c.error));
+        EXPECT_EQ(Color_Scan->LblBGSum->caption(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(Color_Scan->ColorPanel->color(), c.tile);
+        EXPECT_EQ(Color_Scan->LblTextSum->caption(), QStringLiteral("000080"));
+        EXPECT_EQ(Color_Scan->LblText->fontColor(), 0x800000);
+
+        Color_Scan->close();
+        EXPECT_TRUE(readFile(settingsPath()).startsWith("[Colors]\nBGCOLOR=" + QByteArray(c.shown) + "\nTEXT=000080\n"))
+            << readFile(settingsPath()).toStdString();
+        Application->Reset();
     }
-    EXPECT_EQ(box.text, QStringLiteral("'$EXFTFF' is not a valid integer value."));
-    ASSERT_NE(Color_Scan, nullptr);
-    EXPECT_EQ(Color_Scan->LblBGSum->caption(), QStringLiteral("FFFTEX"));
-    EXPECT_EQ(Color_Scan->ColorPanel->color(), clBlack);
-    EXPECT_EQ(Color_Scan->LblText->fontColor(), clWhite);
-    EXPECT_EQ(Color_Scan->StartupSnapshot.Colors[slotIndex(SchemeSlot::BGCOLOR)], QStringLiteral("FFF"));
+}
+
+// Text a failed paste leaves in a label stays there while the program runs,
+// but the file gets the colour the preview shows, which comes back quietly.
+TEST_F(SettingsTest, TextLeftByAFailedPasteIsStoredAsTheColourShown)
+{
+    start();
+    Color_Scan->TmrSplash->tick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Color_Scan));
+    const auto paste = [](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(Color_Scan->SBPaste, Qt::LeftButton, {}, QPoint(12, 12));
+    };
+    paste(QStringLiteral(R"(bgcolor="#336699" link="#a0b0c0")"));
+    {
+        ModalAnswer answer([](QWidget* modal) { ModalAnswer::pressButton(modal, QStringLiteral("OK")); });
+        paste(QStringLiteral(R"(BGCOLOR="#12345G")"));
+    }
+    EXPECT_EQ(Color_Scan->LblBGSum->caption(), QStringLiteral("12345G"));
+    Color_Scan->close();
+    EXPECT_EQ(readFile(settingsPath()),
+        QByteArray("[Colors]\nBGCOLOR=336699\nTEXT=FFFFFF\nLINK=A0B0C0\nVLINK=00FFFF\n"
+                   "[Options]\nHints=1\nToolBar=1\nSaveSettings=1\n[General]\nX=0\nY=0\n"));
+
+    Application->Reset();
+    ModalAnswer noBox([](QWidget* modal) { ModalAnswer::pressButton(modal, QStringLiteral("OK")); });
+    start();
+    EXPECT_FALSE(noBox.answered()) << "the file the program wrote raised an error when read back";
+    EXPECT_EQ(Color_Scan->LblBGSum->caption(), QStringLiteral("336699"));
+    EXPECT_EQ(Color_Scan->ColorPanel->color(), 0x996633);
+}
+
+// A position on the screen is kept exactly; one where no screen shows the
+// window's top goes to the middle of the primary screen.
+TEST_F(SettingsTest, StoredPositionOffEveryScreenIsCentredOnThePrimaryOne)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* stored;
+        std::optional<QPoint> kept;
+    } cases[] = {
+        {"X=100\nY=50", QPoint(100, 50)},
+        {"X=-40\nY=16", QPoint(-40, 16)},
+        {"X=2000\nY=1500", std::nullopt},
+        {"X=0\nY=-99999", std::nullopt},
+        {"X=-99999\nY=0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeFile(settingsPath(), "[General]\n" + QByteArray(c.stored) + '\n');
+        start();
+        const QSize size = Color_Scan->frameGeometry().size();
+        const QPoint centred(
+            area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+        const QPoint expected = c.kept.value_or(centred);
+        EXPECT_EQ(Color_Scan->pos(), expected);
+        Color_Scan->close();
+        EXPECT_TRUE(
+            readFile(settingsPath())
+                .contains(QStringLiteral("[General]\nX=%1\nY=%2\n").arg(expected.x()).arg(expected.y()).toLatin1()))
+            << readFile(settingsPath()).toStdString();
+        Application->Reset();
+    }
 }
 
 TEST_F(SettingsTest, FailedWriteAtCloseKeepsTheProgramRunning)

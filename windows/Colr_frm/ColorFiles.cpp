@@ -3,6 +3,8 @@
 
 #include "windows/Colr_frm/Colr_frm.h"
 
+#include "core/CustomColors.h"
+#include "core/Exceptions.h"
 #include "platform/ColorDialog.h"
 #include "platform/FileDialog.h"
 
@@ -13,11 +15,23 @@ void TColor_Scan::NewMnuClick(QObject*)
 
 void TColor_Scan::OpenMnuClick(QObject*)
 {
+    const QString openedBefore = OpenDialog->fileName();
     if (!OpenDialog->Execute())
         return;
+    TStringList opened;
     // The dialog keeps the name even when the file cannot be read, so a
     // later Save creates it.
-    ColorDlg->customColors().LoadFromFile(OpenDialog->fileName());
+    opened.LoadFromFile(OpenDialog->fileName());
+    try {
+        // Checked now, as the colour dialog will read them, rather than at
+        // every later opening of that dialog.
+        boxesFromList(opened);
+    } catch (const EConvertError&) {
+        // Not taken: Save still goes where it went before.
+        OpenDialog->setFileName(openedBefore);
+        throw;
+    }
+    ColorDlg->customColors() = opened;
 }
 
 void TColor_Scan::SaveMnuClick(QObject*)

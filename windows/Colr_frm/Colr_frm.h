@@ -220,7 +220,11 @@ private:
     SchemeColors previewColors() const;
     void copyAttribute(SchemeSlot slot);
     void loadSettings();
+    // What the settings file gets for an attribute: always a colour.
+    QString storedValue(const TSchemeAttribute& attribute) const;
     void saveSettings();
+    // A stored position no screen shows goes to the middle of the primary one.
+    void keepOnAScreen();
     void applyStoredOptions();
     // Brings an open Contrast window and the preview's description up to
     // the colours now shown.

@@ -3,9 +3,13 @@
 
 #include "windows/Colr_frm/Colr_frm.h"
 
+#include "core/ColorNotation.h"
+#include "core/Exceptions.h"
 #include "core/IniFile.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
+
+#include <optional>
 
 namespace {
 const QString settingsFile = QStringLiteral("Huewise.ini");
@@ -17,22 +21,46 @@ const QString general = QStringLiteral("General");
 void TColor_Scan::loadSettings()
 {
     const TIniFile ini(settingsFile);
-    for (const TSchemeAttribute& attribute : attributes_)
-        attribute.summary->setCaption(
-            ini.ReadString(colors, keyword(attribute.slot), defaultSchemeValue(attribute.slot)));
+    // Each value is read on its own, so a bad one cannot take the next
+    // key's text; it keeps the design colour and is named in the error box.
+    std::optional<EConvertError> unreadable;
+    for (const TSchemeAttribute& attribute : attributes_) {
+        const QString stored = ini.ReadString(colors, keyword(attribute.slot), defaultSchemeValue(attribute.slot));
+        try {
+            attribute.summary->setCaption(storedSchemeValue(stored));
+        } catch (const EConvertError& error) {
+            attribute.summary->setCaption(defaultSchemeValue(attribute.slot));
+            if (!unreadable)
+                unreadable = error;
+        }
+    }
     HlpHints->setChecked(ini.ReadBool(options, QStringLiteral("Hints"), true));
     ToolBarMnu->setChecked(ini.ReadBool(options, QStringLiteral("ToolBar"), true));
     SaveSettings->setChecked(ini.ReadBool(options, QStringLiteral("SaveSettings"), true));
-    // Not clamped to the screen; a compositor that places windows itself
-    // ignores it, and the value is kept and written back all the same.
     move(ini.ReadInteger(general, QStringLiteral("X"), 0), y());
     move(x(), ini.ReadInteger(general, QStringLiteral("Y"), 0));
+    keepOnAScreen();
 
     StartupSnapshot.Hints = HlpHints->checked();
     for (const TSchemeAttribute& attribute : attributes_)
         StartupSnapshot.Colors[slotIndex(attribute.slot)] = attribute.summary->caption().left(6);
     StartupSnapshot.X = x();
     StartupSnapshot.Y = y();
+
+    if (unreadable) {
+        // The values that were read well are shown before the error box,
+        // which ends the start-up steps as a rejected value always did.
+        ProcString(startupSchemeText(summaries()));
+        throw *unreadable;
+    }
+}
+
+QString TColor_Scan::storedValue(const TSchemeAttribute& attribute) const
+{
+    // Text a failed paste left in the label would come back as an error at
+    // every start: the file gets the colour the preview shows instead.
+    const QString caption = attribute.summary->caption();
+    return notation::isSchemeValue(caption) ? caption : notation::schemeValue(attributeColor(attribute));
 }
 
 void TColor_Scan::saveSettings()
@@ -40,7 +68,7 @@ void TColor_Scan::saveSettings()
     TIniFile ini(settingsFile);
     if (SaveSettings->checked()) {
         for (const TSchemeAttribute& attribute : attributes_)
-            ini.WriteString(colors, keyword(attribute.slot), attribute.summary->caption());
+            ini.WriteString(colors, keyword(attribute.slot), storedValue(attribute));
         ini.WriteBool(options, QStringLiteral("Hints"), HlpHints->checked());
         ini.WriteBool(options, QStringLiteral("ToolBar"), ToolBarMnu->checked());
         ini.WriteBool(options, QStringLiteral("SaveSettings"), SaveSettings->checked());
