@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Startup.h"
+#include "core/IniFile.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
+#include "platform/Label.h"
 #include "platform/Menu.h"
+#include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
+#include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
 #include "windows/About/About.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -15,15 +19,52 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
 namespace {
 
+QString settingsPath()
+{
+    return TIniFile(QStringLiteral("Huewise.ini")).path();
+}
+
+void removeSettings()
+{
+    QFile::remove(settingsPath());
+    QDir(settingsPath()).removeRecursively();
+}
+
+// The three ways a person closes the main window.
+struct CloseWay {
+    const char* way;
+    std::function<void()> close;
+};
+const CloseWay closeWays[] = {
+    {"File, Exit", [] { ASSERT_TRUE(chooseFromMenu(*Color_Scan, Qt::Key_F, Qt::Key_X)); }},
+    {"Quit button", [] { QTest::mouseClick(Color_Scan->SBQuit, Qt::LeftButton, {}, QPoint(12, 12)); }},
+    {"close box", [] { Color_Scan->close(); }},
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
-    void SetUp() override { createProgramWindows(*Application); }
-    void TearDown() override { Application->Reset(); }
+    void SetUp() override
+    {
+        removeSettings();
+        createProgramWindows(*Application);
+    }
+    void TearDown() override
+    {
+        Application->Reset();
+        removeSettings();
+    }
 
     static void handOver()
     {
@@ -89,15 +130,7 @@ TEST_F(LifecycleTest, HandOverHappensOnceAndStopsBothTimers)
 
 TEST_F(LifecycleTest, ExitQuitAndTheCloseBoxAllEndThroughFormClose)
 {
-    const struct {
-        const char* way;
-        std::function<void()> close;
-    } ways[] = {
-        {"File, Exit", [] { ASSERT_TRUE(chooseFromMenu(*Color_Scan, Qt::Key_F, Qt::Key_X)); }},
-        {"Quit button", [] { QTest::mouseClick(Color_Scan->SBQuit, Qt::LeftButton, {}, QPoint(12, 12)); }},
-        {"close box", [] { Color_Scan->close(); }},
-    };
-    for (const auto& way : ways) {
+    for (const CloseWay& way : closeWays) {
         SCOPED_TRACE(way.way);
         Application->Reset();
         createProgramWindows(*Application);
@@ -112,6 +145,30 @@ TEST_F(LifecycleTest, ExitQuitAndTheCloseBoxAllEndThroughFormClose)
         EXPECT_TRUE(Application->terminated()) << "closing the splash window did not end the program";
         EXPECT_FALSE(Color_Scan->isVisible());
     }
+}
+
+TEST_F(LifecycleTest, UnwritableSettingsAreReportedOnceAndEveryWayOutStillEnds)
+{
+    ASSERT_TRUE(QDir().mkpath(settingsPath())) << "a folder where the file belongs";
+    for (const CloseWay& way : closeWays) {
+        SCOPED_TRACE(way.way);
+        Application->Reset();
+        createProgramWindows(*Application);
+        handOver();
+        QStringList shown;
+        {
+            ModalAnswer answer([&](QWidget* modal) {
+                shown << readBox(modal).text;
+                ModalAnswer::pressButton(modal, QStringLiteral("OK"));
+            });
+            way.close();
+        }
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to Huewise.ini.")});
+        EXPECT_TRUE(Application->terminated()) << "the program kept running after the error box";
+        EXPECT_FALSE(Color_Scan->isVisible());
+    }
+    EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+    EXPECT_TRUE(QDir(settingsPath()).isEmpty());
 }
 
 TEST_F(LifecycleTest, ClosingTheSplashEndsTheProgramWithoutTheMainCloseHandler)
