@@ -3,6 +3,8 @@
 
 #include "platform/ColorDialog.h"
 
+#include "platform/Application.h"
+
 #include <QColorDialog>
 #include <QPointer>
 
@@ -46,7 +48,8 @@ bool TColorDialog::Execute()
     QPointer<QColorDialog> dialog = new QColorDialog(boxColor(color_), owner_);
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     dialog->setWindowModality(Qt::ApplicationModal);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // Nothing is taken from a dialog the ending program took down.
+    const bool accepted = dialog->exec() == QDialog::Accepted && !Application->terminated();
     if (accepted && dialog) {
         color_ = fromQColor(dialog->selectedColor());
         CustomColorBoxes chosen = boxes;

@@ -3,6 +3,8 @@
 
 #include "platform/FileDialog.h"
 
+#include "platform/Application.h"
+
 #include <QFileDialog>
 #include <QPointer>
 
@@ -31,7 +33,9 @@ bool TFileDialog::Execute()
     if (!fileName_.isEmpty())
         dialog->selectFile(fileName_);
 
-    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+    // Nothing is taken from a dialog the ending program took down.
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !Application->terminated()
+        && !dialog->selectedFiles().isEmpty();
     if (accepted)
         fileName_ = dialog->selectedFiles().constFirst();
     delete dialog;
