@@ -6,6 +6,7 @@
 #include "core/Exceptions.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
+#include "platform/QtProjectSettings.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -87,6 +88,7 @@ TApplication::~TApplication()
         signalPipe[0] = signalPipe[1] = -1;
     }
     qt_.reset();
+    removePrivateQtProjectSettings();
     if (Application == this)
         Application = nullptr;
 }

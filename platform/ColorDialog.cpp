@@ -4,6 +4,7 @@
 #include "platform/ColorDialog.h"
 
 #include "platform/Application.h"
+#include "platform/QtProjectSettings.h"
 
 #include <QColorDialog>
 #include <QPointer>
@@ -35,6 +36,7 @@ TColorDialog::~TColorDialog()
 bool TColorDialog::Execute()
 {
     const CustomColorBoxes boxes = boxesFromList(customColors_);
+    keepQtProjectSettingsPrivate();
     rememberQtCustomColors();
     // Qt keeps custom colours opaque, so a box is known to be untouched
     // when it still shows exactly what was put in, and then keeps its

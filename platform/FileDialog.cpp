@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 
 #include "platform/Application.h"
+#include "platform/QtProjectSettings.h"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -16,6 +17,7 @@ TFileDialog::TFileDialog(QWidget* owner, Kind kind)
 
 bool TFileDialog::Execute()
 {
+    keepQtProjectSettingsPrivate();
     QPointer<QFileDialog> dialog = new QFileDialog(owner_);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowModality(Qt::ApplicationModal);
