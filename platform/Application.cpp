@@ -133,6 +133,8 @@ void TApplication::EndSession()
     endingSession_ = true;
     // Each dismissed box's exec() returns when its loop runs again, after
     // the close below; the code after it finds the program terminated.
+    // Boxes nest a few deep at most; one that would not go must not hold
+    // up the end.
     for (int left = 16; left > 0; --left) {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
