@@ -15,6 +15,12 @@
 void createProgramWindows(TApplication& application)
 {
     application.setTitle(QStringLiteral("Huewise32"));
+    // Ending from outside closes the main window as its close box does; it
+    // may come as early as the error box of its own creation handler.
+    application.OnEndSession = [] {
+        if (Color_Scan)
+            Color_Scan->Close();
+    };
     QApplication::setWindowIcon(programIcon());
     application.CreateForm(FormSplash);
     application.CreateForm(Color_Scan);

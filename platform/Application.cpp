@@ -6,12 +6,16 @@
 #include "core/Exceptions.h"
 #include "platform/Fonts.h"
 #include "platform/Form.h"
+#include "platform/QtProjectSettings.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,14 +32,47 @@ void onTerminationSignal(int)
     [[maybe_unused]] auto written = ::write(signalPipe[0], &byte, 1);
 }
 
+constexpr int terminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+class ProgramQApplication : public QApplication {
+public:
+    ProgramQApplication(int& argc, char** argv, TApplication& program)
+        : QApplication(argc, argv)
+        , program_(program)
+    {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The session manager's "die" and QCoreApplication::quit() arrive
+        // here. Qt would close the windows in its own order, the splash
+        // first, and that ends the program without the close handler.
+        if (event->type() == QEvent::Quit) {
+            program_.EndSession();
+            return true;
+        }
+        return QApplication::event(event);
+    }
+
+private:
+    TApplication& program_;
+};
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv))
+    : qt_(std::make_unique<ProgramQApplication>(argc, argv, *this))
 {
     Application = this;
     // Ending is decided by the main form alone, never by Qt's window count.
     QApplication::setQuitOnLastWindowClosed(false);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop asks before it ends the session; as Qt's own fallback
+    // once did, the program then closes as at its close box, and so keeps
+    // the scheme whether or not the session manager's "die" follows.
+    QObject::connect(
+        qt_.get(), &QGuiApplication::commitDataRequest, qt_.get(), [this](QSessionManager&) { EndSession(); });
+#endif
     loadApplicationFonts();
 }
 
@@ -44,13 +81,14 @@ TApplication::~TApplication()
     destroyForms();
     signalNotifier_.reset();
     if (signalPipe[0] >= 0) {
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
+        for (int signal : terminationSignals)
+            std::signal(signal, SIG_DFL);
         ::close(signalPipe[0]);
         ::close(signalPipe[1]);
         signalPipe[0] = signalPipe[1] = -1;
     }
     qt_.reset();
+    removePrivateQtProjectSettings();
     if (Application == this)
         Application = nullptr;
 }
@@ -85,6 +123,30 @@ void TApplication::Reset()
 {
     destroyForms();
     terminated_ = false;
+    endingSession_ = false;
+}
+
+void TApplication::EndSession()
+{
+    if (endingSession_)
+        return;
+    endingSession_ = true;
+    // Each dismissed box's exec() returns when its loop runs again, after
+    // the close below; the code after it finds the program terminated.
+    // Boxes nest a few deep at most; one that would not go must not hold
+    // up the end.
+    for (int left = 16; left > 0; --left) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->hide();
+    }
+    if (OnEndSession)
+        dispatch(OnEndSession);
+    Terminate();
 }
 
 void TApplication::destroyForms()
@@ -115,6 +177,11 @@ void TApplication::ShowException(const QString& message)
     QString text = message;
     if (!text.endsWith(u'.'))
         text += u'.';
+    // No one is there to answer a box while the session ends.
+    if (endingSession_) {
+        std::fprintf(stderr, "huewise: %s\n", text.toLocal8Bit().constData());
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok);
     box.exec();
 }
@@ -129,12 +196,12 @@ void TApplication::installTerminationSignals()
     QObject::connect(signalNotifier_.get(), &QSocketNotifier::activated, qt_.get(), [this] {
         char byte;
         [[maybe_unused]] auto got = ::read(signalPipe[1], &byte, 1);
-        Terminate();
+        EndSession();
     });
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (int signal : terminationSignals)
+        sigaction(signal, &action, nullptr);
 }

@@ -46,11 +46,20 @@ public:
     void dispatch(const std::function<void()>& handler) noexcept;
     void ShowException(const QString& message);
 
-    // SIGTERM and SIGINT end the loop at once; no close handler runs.
+    // SIGTERM, SIGHUP and SIGINT end the program through EndSession().
     void installTerminationSignals();
 
-    // Frees the forms, last first, and forgets a Terminate(), so tests can
-    // start the program's windows more than once in one process.
+    // Ending from outside (a signal, the desktop session ending): any modal
+    // box or dialog is dismissed unanswered, OnEndSession runs the close
+    // path a close box would, with errors going to stderr instead of a box,
+    // and the program ends whatever that handler did.
+    void EndSession();
+    std::function<void()> OnEndSession;
+    bool endingSession() const { return endingSession_; }
+
+    // Frees the forms, last first, and forgets a Terminate() and an ended
+    // session, so tests can start the program's windows more than once in
+    // one process.
     void Reset();
 
 private:
@@ -64,6 +73,7 @@ private:
     bool terminated_ = false;
     bool running_ = false;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
+    bool endingSession_ = false;
 };
 
 extern TApplication* Application;

@@ -3,6 +3,9 @@
 
 #include "platform/ColorDialog.h"
 
+#include "platform/Application.h"
+#include "platform/QtProjectSettings.h"
+
 #include <QColorDialog>
 #include <QPointer>
 
@@ -33,6 +36,7 @@ TColorDialog::~TColorDialog()
 bool TColorDialog::Execute()
 {
     const CustomColorBoxes boxes = boxesFromList(customColors_);
+    keepQtProjectSettingsPrivate();
     rememberQtCustomColors();
     // Qt keeps custom colours opaque, so a box is known to be untouched
     // when it still shows exactly what was put in, and then keeps its
@@ -46,7 +50,8 @@ bool TColorDialog::Execute()
     QPointer<QColorDialog> dialog = new QColorDialog(boxColor(color_), owner_);
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     dialog->setWindowModality(Qt::ApplicationModal);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // Nothing is taken from a dialog the ending program took down.
+    const bool accepted = dialog->exec() == QDialog::Accepted && !Application->terminated();
     if (accepted && dialog) {
         color_ = fromQColor(dialog->selectedColor());
         CustomColorBoxes chosen = boxes;

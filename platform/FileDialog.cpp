@@ -3,6 +3,9 @@
 
 #include "platform/FileDialog.h"
 
+#include "platform/Application.h"
+#include "platform/QtProjectSettings.h"
+
 #include <QFileDialog>
 #include <QPointer>
 
@@ -14,6 +17,7 @@ TFileDialog::TFileDialog(QWidget* owner, Kind kind)
 
 bool TFileDialog::Execute()
 {
+    keepQtProjectSettingsPrivate();
     QPointer<QFileDialog> dialog = new QFileDialog(owner_);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -31,7 +35,9 @@ bool TFileDialog::Execute()
     if (!fileName_.isEmpty())
         dialog->selectFile(fileName_);
 
-    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !dialog->selectedFiles().isEmpty();
+    // Nothing is taken from a dialog the ending program took down.
+    const bool accepted = dialog->exec() == QDialog::Accepted && dialog && !Application->terminated()
+        && !dialog->selectedFiles().isEmpty();
     if (accepted)
         fileName_ = dialog->selectedFiles().constFirst();
     delete dialog;

@@ -3,6 +3,8 @@
 
 #include "platform/MessageBox.h"
 
+#include "platform/Application.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,5 +18,8 @@ TModalResult MessageDlg(const QString& message, TMsgDlgType)
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
+    // A box dismissed because the program is ending was never answered Yes.
+    if (Application->terminated())
+        return TModalResult::mrNo;
     return box.clickedButton() == yes ? TModalResult::mrYes : TModalResult::mrNo;
 }

@@ -4,7 +4,7 @@
 # The built program under Xvfb, as a person meets it: the splash comes up,
 # the main window replaces it after five seconds, the close box ends the
 # program with status 0 after writing the settings file; SIGTERM and SIGINT
-# end it at once and write nothing.
+# end it at once, writing the settings file as the close box does.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,16 +28,18 @@ keys=$(grep -o '^[A-Za-z]*=' "$settings" | tr -d '=' | tr '\n' ' ')
 [ "$keys" = "BGCOLOR TEXT LINK VLINK Hints ToolBar SaveSettings X Y " ] || fail "settings file holds [$keys]"
 cp "$settings" "$work/settings.before"
 
-# SIGTERM and SIGINT end it at once, in the splash and after the hand-over.
+# SIGTERM and SIGINT end it at once, in the splash and after the hand-over,
+# and write the same settings file.
 for case in "TERM splash" "INT main"; do
     read -r signal phase <<<"$case"
+    rm -f "$settings"
     start
     if [ "$phase" = splash ]; then wait_for_size 310 10 >/dev/null; else wait_for_size 412 15 >/dev/null; fi \
         || fail "no $phase window"
     kill "-$signal" "$app_pid"
     wait_exit 3 || fail "SIG$signal did not end the program in the $phase phase"
     [ "$status" -eq 0 ] || { cat "$work/app.log" >&2; fail "exit status $status after SIG$signal"; }
+    cmp -s "$settings" "$work/settings.before" || fail "SIG$signal in the $phase phase did not write the settings"
 done
-cmp -s "$settings" "$work/settings.before" || fail "ending from outside wrote the settings file"
 
 echo "e2e: start, splash, hand-over, close box, SIGTERM and SIGINT all behaved"

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Startup.h"
+#include "core/IniFile.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
+#include "platform/Label.h"
 #include "platform/Menu.h"
+#include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
+#include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
 #include "windows/About/About.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -15,15 +19,58 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
 namespace {
 
+QString settingsPath()
+{
+    return TIniFile(QStringLiteral("Huewise.ini")).path();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void removeSettings()
+{
+    QFile::remove(settingsPath());
+    QDir(settingsPath()).removeRecursively();
+}
+
+// The three ways a person closes the main window.
+struct CloseWay {
+    const char* way;
+    std::function<void()> close;
+};
+const CloseWay closeWays[] = {
+    {"File, Exit", [] { ASSERT_TRUE(chooseFromMenu(*Color_Scan, Qt::Key_F, Qt::Key_X)); }},
+    {"Quit button", [] { QTest::mouseClick(Color_Scan->SBQuit, Qt::LeftButton, {}, QPoint(12, 12)); }},
+    {"close box", [] { Color_Scan->close(); }},
+};
+
 class LifecycleTest : public ::testing::Test {
 protected:
-    void SetUp() override { createProgramWindows(*Application); }
-    void TearDown() override { Application->Reset(); }
+    void SetUp() override
+    {
+        removeSettings();
+        createProgramWindows(*Application);
+    }
+    void TearDown() override
+    {
+        Application->Reset();
+        removeSettings();
+    }
 
     static void handOver()
     {
@@ -89,15 +136,7 @@ TEST_F(LifecycleTest, HandOverHappensOnceAndStopsBothTimers)
 
 TEST_F(LifecycleTest, ExitQuitAndTheCloseBoxAllEndThroughFormClose)
 {
-    const struct {
-        const char* way;
-        std::function<void()> close;
-    } ways[] = {
-        {"File, Exit", [] { ASSERT_TRUE(chooseFromMenu(*Color_Scan, Qt::Key_F, Qt::Key_X)); }},
-        {"Quit button", [] { QTest::mouseClick(Color_Scan->SBQuit, Qt::LeftButton, {}, QPoint(12, 12)); }},
-        {"close box", [] { Color_Scan->close(); }},
-    };
-    for (const auto& way : ways) {
+    for (const CloseWay& way : closeWays) {
         SCOPED_TRACE(way.way);
         Application->Reset();
         createProgramWindows(*Application);
@@ -112,6 +151,162 @@ TEST_F(LifecycleTest, ExitQuitAndTheCloseBoxAllEndThroughFormClose)
         EXPECT_TRUE(Application->terminated()) << "closing the splash window did not end the program";
         EXPECT_FALSE(Color_Scan->isVisible());
     }
+}
+
+TEST_F(LifecycleTest, UnwritableSettingsAreReportedOnceAndEveryWayOutStillEnds)
+{
+    ASSERT_TRUE(QDir().mkpath(settingsPath())) << "a folder where the file belongs";
+    for (const CloseWay& way : closeWays) {
+        SCOPED_TRACE(way.way);
+        Application->Reset();
+        createProgramWindows(*Application);
+        handOver();
+        QStringList shown;
+        {
+            ModalAnswer answer([&](QWidget* modal) {
+                shown << readBox(modal).text;
+                ModalAnswer::pressButton(modal, QStringLiteral("OK"));
+            });
+            way.close();
+        }
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to Huewise.ini.")});
+        EXPECT_TRUE(Application->terminated()) << "the program kept running after the error box";
+        EXPECT_FALSE(Color_Scan->isVisible());
+    }
+    EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
+    EXPECT_TRUE(QDir(settingsPath()).isEmpty());
+}
+
+// Ending from outside, as a signal or the desktop session ending does it.
+TEST_F(LifecycleTest, EndingFromOutsideClosesLikeTheCloseBoxWithSaveSettingsHonoured)
+{
+    const struct {
+        const char* way;
+        bool saveSettings;
+        std::function<void()> end;
+        const char* text;
+    } cases[] = {
+        {"EndSession", true, [] { Application->EndSession(); }, "TEXT=123456\n"},
+        {"session manager's quit", true,
+            [] {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+            },
+            "TEXT=123456\n"},
+        {"Save Settings off", false, [] { Application->EndSession(); }, "TEXT=FFFFFF\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        Application->Reset();
+        removeSettings();
+        createProgramWindows(*Application);
+        handOver();
+        Color_Scan->SaveSettings->setChecked(c.saveSettings);
+        Color_Scan->ProcString(QStringLiteral("TEXT=\"#123456\""));
+        c.end();
+        EXPECT_TRUE(Application->terminated());
+        EXPECT_FALSE(Color_Scan->isVisible());
+        EXPECT_TRUE(readFile(settingsPath()).contains(c.text)) << readFile(settingsPath()).toStdString();
+    }
+}
+
+TEST_F(LifecycleTest, EndingFromOutsideDismissesAnOpenBoxAndTakesNothingFromIt)
+{
+    const QString colorFile = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("mine.clr"));
+    // Each box gets the person's answer just after the end came, as a click
+    // already on its way would: it must not be acted on.
+    const struct {
+        const char* box;
+        std::function<void()> open;
+        std::function<void(QWidget*)> lateAnswer;
+        std::function<void()> checkNothingTaken;
+    } cases[] = {
+        {"copy confirmation", [] { QTest::mouseDClick(Color_Scan->BGLbl, Qt::LeftButton, {}, QPoint(5, 5)); },
+            [](QWidget* modal) { ModalAnswer::pressButton(modal, QStringLiteral("Yes")); },
+            [] { EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")); }},
+        {"colour dialog", [] { QTest::mouseClick(Color_Scan->ColorPanel, Qt::LeftButton, {}, QPoint(10, 120)); },
+            [](QWidget* modal) {
+                auto* dialog = qobject_cast<QColorDialog*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+                dialog->accept();
+            },
+            [] { EXPECT_EQ(Color_Scan->LblBGSum->caption(), QStringLiteral("000000")); }},
+        {"file dialog", [] { ASSERT_TRUE(chooseFromMenu(*Color_Scan, Qt::Key_F, Qt::Key_A)); },
+            [&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(colorFile);
+                static_cast<QDialog*>(dialog)->accept();
+            },
+            [&] { EXPECT_FALSE(QFile::exists(colorFile)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Application->Reset();
+        removeSettings();
+        createProgramWindows(*Application);
+        handOver();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Color_Scan->ProcString(QStringLiteral("TEXT=\"#123456\""));
+        int boxes = 0;
+        {
+            ModalAnswer answer([&](QWidget* modal) {
+                ++boxes;
+                Application->EndSession();
+                c.lateAnswer(modal);
+            });
+            c.open();
+        }
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(Application->terminated());
+        EXPECT_TRUE(readFile(settingsPath()).contains("TEXT=123456\n"));
+        c.checkNothingTaken();
+    }
+}
+
+TEST_F(LifecycleTest, EndingFromOutsideDuringTheStartupErrorBoxWritesTheSettings)
+{
+    Application->Reset();
+    {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Colors]\nTEXT=zzzzzz\n");
+    }
+    QString shown;
+    {
+        ModalAnswer answer([&](QWidget* modal) {
+            shown = readBox(modal).text;
+            Application->EndSession();
+        });
+        createProgramWindows(*Application);
+    }
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("is not a valid integer value."))) << shown.toStdString();
+    EXPECT_TRUE(Application->terminated());
+    const QByteArray written = readFile(settingsPath());
+    EXPECT_TRUE(written.contains("[Options]\n") && written.contains("X=0\n")) << written.toStdString();
+}
+
+TEST_F(LifecycleTest, EndingFromOutsideReportsAFailedWriteOnStderrNotInABox)
+{
+    handOver();
+    ASSERT_TRUE(QDir().mkpath(settingsPath())) << "a folder where the file belongs";
+    int boxes = 0;
+    ::testing::internal::CaptureStderr();
+    {
+        ModalAnswer answer([&](QWidget* modal) {
+            ++boxes;
+            ModalAnswer::pressButton(modal, QStringLiteral("OK"));
+        });
+        Application->EndSession();
+        QTest::qWait(50);
+    }
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(boxes, 0);
+    EXPECT_NE(stderrText.find("Unable to write to Huewise.ini."), std::string::npos) << stderrText;
+    EXPECT_TRUE(Application->terminated());
+    EXPECT_TRUE(QDir(settingsPath()).isEmpty());
 }
 
 TEST_F(LifecycleTest, ClosingTheSplashEndsTheProgramWithoutTheMainCloseHandler)

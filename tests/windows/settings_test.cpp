@@ -203,7 +203,7 @@ TEST_F(SettingsTest, StoredPositionOffEveryScreenIsCentredOnThePrimaryOne)
     }
 }
 
-TEST_F(SettingsTest, FailedWriteAtCloseKeepsTheProgramRunning)
+TEST_F(SettingsTest, FailedWriteAtCloseIsReportedOnceAndTheProgramEnds)
 {
     start();
     Color_Scan->TmrSplash->tick();
@@ -212,18 +212,22 @@ TEST_F(SettingsTest, FailedWriteAtCloseKeepsTheProgramRunning)
     writeFile(blocker, "x");
     qputenv("XDG_CONFIG_HOME", (blocker + QStringLiteral("/config")).toLocal8Bit());
     ShownBox box;
+    int boxes = 0;
     {
         ModalAnswer answer([&](QWidget* modal) {
+            ++boxes;
             box = readBox(modal);
             ModalAnswer::pressButton(modal, QStringLiteral("OK"));
         });
         Color_Scan->close();
     }
     qputenv("XDG_CONFIG_HOME", saved);
+    EXPECT_EQ(readFile(blocker), QByteArray("x"));
     QFile::remove(blocker);
     EXPECT_EQ(box.text, QStringLiteral("Unable to write to Huewise.ini."));
-    EXPECT_FALSE(Application->terminated());
-    EXPECT_TRUE(Color_Scan->isVisible());
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(Application->terminated());
+    EXPECT_FALSE(Color_Scan->isVisible());
 }
 
 } // namespace

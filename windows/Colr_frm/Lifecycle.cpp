@@ -4,6 +4,7 @@
 #include "windows/Colr_frm/Colr_frm.h"
 
 #include "core/Scheme.h"
+#include "platform/Application.h"
 #include "platform/Timer.h"
 #include "windows/Splash/Splash.h"
 
@@ -19,9 +20,11 @@ void TColor_Scan::FormCreate(QObject*)
 
 void TColor_Scan::FormClose(QObject*, TCloseAction&)
 {
-    saveSettings();
+    // A settings file that cannot be written is reported once and left as it
+    // was; the program still ends as asked, or only a kill would end it.
+    Application->dispatch([this] { saveSettings(); });
     // The splash window is the application's main form: closing it ends the
-    // program. A failed write above keeps the program running.
+    // program.
     FormSplash->Close();
 }
 
