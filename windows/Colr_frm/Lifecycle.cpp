@@ -11,9 +11,9 @@
 void TColor_Scan::FormCreate(QObject*)
 {
     ActiveProperty = u'B';
-    loadSettings();
-    // A stored colour the reader rejects ends the handler here, with its
+    // A stored colour that is not one ends the handler in there, with its
     // error box: the stored options then stay as designed.
+    loadSettings();
     ProcString(startupSchemeText(summaries()));
     applyStoredOptions();
 }
