@@ -3,6 +3,8 @@
 
 #include "core/ColorWords.h"
 
+#include "core/ColorNotation.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -81,15 +83,6 @@ QString colorInWords(TColor color)
     return word;
 }
 
-QString hexValue(TColor color)
-{
-    return QStringLiteral("#%1%2%3")
-        .arg(redOf(color), 2, 16, QLatin1Char('0'))
-        .arg(greenOf(color), 2, 16, QLatin1Char('0'))
-        .arg(blueOf(color), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 QString attributeInWords(SchemeSlot slot)
 {
     switch (slot) {
@@ -99,6 +92,11 @@ QString attributeInWords(SchemeSlot slot)
     case SchemeSlot::VLINK: return QStringLiteral("visited link");
     }
     return {};
+}
+
+QString hexValue(TColor color)
+{
+    return u'#' + notation::schemeValue(color);
 }
 
 QString schemeInWords(const SchemeColors& colors)
