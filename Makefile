@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # make run   install what is missing, build a release binary, start Huewise
+#            (make run ARGS="--version" passes arguments to it)
 # make test  install what is missing, build with sanitizers, run every test
 #            and the fuzz targets' short runs
 # make fuzz  run each fuzz target for FUZZ_SECONDS (default 60)
@@ -19,14 +20,18 @@ RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # libFuzzer runtime for the fuzz targets; the pinned clang-format and git
 # for the style checks; man and groff to check the manual page; a session
 # bus, the AT-SPI registry and its Python client for the screen-reader test,
-# and Qt's private headers, whose switch turns accessibility on offscreen.
+# Qt's private headers, whose switch turns accessibility on offscreen; and
+# Google Benchmark, so the suite builds the benchmarks `make bench` runs.
 TEST_PACKAGES := libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils imagemagick \
 	python3 python3-xlib desktop-file-utils appstream dpkg-dev weston clang libclang-rt-14-dev \
 	clang-format-14 git man-db groff-base dbus at-spi2-core python3-pyatspi \
-	qt6-base-private-dev
+	qt6-base-private-dev libbenchmark-dev
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Every build tree keeps the program at its top (CMake puts it there), so
+# $(tree)/$(PROGRAM) is the one name of the built program.
+PROGRAM := huewise
 BUILD_RELEASE := build/release
 BUILD_TEST := build/test
 BUILD_FUZZ := build/fuzz
@@ -44,7 +49,7 @@ export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 
 run: PACKAGES := $(RUN_PACKAGES)
 run: deps build
-	./$(BUILD_RELEASE)/huewise
+	$(BUILD_RELEASE)/$(PROGRAM) $(ARGS)
 
 test: deps build-test build-fuzz
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
@@ -69,7 +74,7 @@ package: deps build
 	cd $(BUILD_RELEASE) && rm -f huewise_*.deb && cpack -G DEB
 
 build-test:
-	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUEWISE_SANITIZE=ON
+	cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHUEWISE_SANITIZE=ON -DHUEWISE_BENCH=ON
 	cmake --build $(BUILD_TEST) -j $(JOBS)
 
 # libFuzzer needs clang; Qt, built with gcc, links with it all the same.
@@ -109,7 +114,7 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEWISE_TESTS=OFF -DHUEWISE_BENCH=ON
 	cmake --build $(BUILD_BENCH) -j $(JOBS)
 	$(BUILD_BENCH)/bench/huewise_bench
-	bench/startup_memory.sh $(BUILD_BENCH)/huewise
+	bench/startup_memory.sh $(BUILD_BENCH)/$(PROGRAM)
 
 clean:
 	rm -rf build
