@@ -3,6 +3,7 @@
 
 #include "core/ColorNotation.h"
 
+#include "core/AsciiText.h"
 #include "core/SysUtils.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ TColor colorValue(const QString& schemeValue)
 
 bool isSchemeValue(const QString& text)
 {
-    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) { return hexDigitValue(c) >= 0; });
+    return text.size() == 6
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return isAsciiHexDigit(c.unicode()); });
 }
 
 QString hexBoxText(int level)
@@ -47,11 +49,6 @@ QString decimalBoxText(int level)
 QString workingColor(const QString& redHex, const QString& greenHex, const QString& blueHex)
 {
     return redHex + greenHex + blueHex;
-}
-
-HexBoxes hexBoxes(const QString& schemeValue)
-{
-    return {schemeValue.mid(0, 2), schemeValue.mid(2, 2), schemeValue.mid(4, 2)};
 }
 
 } // namespace notation

@@ -33,9 +33,4 @@ QString hexBoxText(int level);
 QString decimalBoxText(int level);
 QString workingColor(const QString& redHex, const QString& greenHex, const QString& blueHex);
 
-struct HexBoxes {
-    QString red, green, blue;
-};
-HexBoxes hexBoxes(const QString& schemeValue);
-
 } // namespace notation

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -25,17 +26,6 @@ bool isDigit(char16_t c)
 bool isLetter(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-int hexDigitValue(char16_t c)
-{
-    if (isDigit(c))
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
 }
 
 // Levels are rounded half up, as browsers do when they show a colour.
@@ -201,6 +191,35 @@ double rgbLevel(const Component& component)
     return component.value;
 }
 
+// The components after the first, in either syntax: the comma syntax (a
+// comma before each, every one of `commaKind`, no "none", ", alpha" at the
+// end) or the space syntax (no dimensions, "/ alpha" at the end). Nothing
+// may follow.
+bool restOfComponents(
+    Arguments& arguments, const Component& first, std::span<Component> rest, Component::Kind commaKind)
+{
+    if (arguments.take(u',')) {
+        if (first.kind == Component::Kind::None)
+            return false;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            if (i > 0 && !arguments.take(u','))
+                return false;
+            const auto next = arguments.component();
+            if (!next || next->kind != commaKind)
+                return false;
+            rest[i] = *next;
+        }
+        return endsWithAlpha(arguments, u',', false);
+    }
+    for (Component& component : rest) {
+        const auto next = arguments.component();
+        if (!next || next->kind == Component::Kind::Dimension)
+            return false;
+        component = *next;
+    }
+    return endsWithAlpha(arguments, u'/', true);
+}
+
 std::optional<TColor> rgbFunction(QStringView text)
 {
     Arguments arguments(text);
@@ -209,30 +228,9 @@ std::optional<TColor> rgbFunction(QStringView text)
     if (!first || first->kind == Component::Kind::Dimension)
         return std::nullopt;
     levels[0] = *first;
-    if (arguments.take(u',')) {
-        // The comma syntax: three numbers or three percentages, no "none".
-        if (first->kind == Component::Kind::None)
-            return std::nullopt;
-        for (std::size_t i = 1; i < 3; ++i) {
-            if (i == 2 && !arguments.take(u','))
-                return std::nullopt;
-            const auto next = arguments.component();
-            if (!next || next->kind != first->kind)
-                return std::nullopt;
-            levels[i] = *next;
-        }
-        if (!endsWithAlpha(arguments, u',', false))
-            return std::nullopt;
-    } else {
-        for (std::size_t i = 1; i < 3; ++i) {
-            const auto next = arguments.component();
-            if (!next || next->kind == Component::Kind::Dimension)
-                return std::nullopt;
-            levels[i] = *next;
-        }
-        if (!endsWithAlpha(arguments, u'/', true))
-            return std::nullopt;
-    }
+    // Comma-separated levels are all numbers or all percentages.
+    if (!restOfComponents(arguments, *first, std::span(levels).subspan(1), first->kind))
+        return std::nullopt;
     return rgbColor(level(rgbLevel(levels[0])), level(rgbLevel(levels[1])), level(rgbLevel(levels[2])));
 }
 
@@ -281,30 +279,9 @@ std::optional<TColor> hslFunction(QStringView text)
     if (!degrees)
         return std::nullopt;
     std::array<Component, 2> levels;
-    if (arguments.take(u',')) {
-        // The comma syntax: saturation and lightness as percentages.
-        if (hue->kind == Component::Kind::None)
-            return std::nullopt;
-        for (std::size_t i = 0; i < 2; ++i) {
-            if (i == 1 && !arguments.take(u','))
-                return std::nullopt;
-            const auto next = arguments.component();
-            if (!next || next->kind != Component::Kind::Percentage)
-                return std::nullopt;
-            levels[i] = *next;
-        }
-        if (!endsWithAlpha(arguments, u',', false))
-            return std::nullopt;
-    } else {
-        for (std::size_t i = 0; i < 2; ++i) {
-            const auto next = arguments.component();
-            if (!next || next->kind == Component::Kind::Dimension)
-                return std::nullopt;
-            levels[i] = *next;
-        }
-        if (!endsWithAlpha(arguments, u'/', true))
-            return std::nullopt;
-    }
+    // Comma-separated saturation and lightness are percentages.
+    if (!restOfComponents(arguments, *hue, levels, Component::Kind::Percentage))
+        return std::nullopt;
     return hslColor(*degrees, levels[0].value, levels[1].value);
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/AsciiText.h"
 #include "core/CssColorValue.h"
-#include "core/SchemeText.h"
+#include "core/Scheme.h"
 #include "core/TextScan.h"
 
 #include <QString>

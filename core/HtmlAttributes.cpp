@@ -4,7 +4,7 @@
 #include "core/HtmlAttributes.h"
 
 #include "core/AsciiText.h"
-#include "core/SchemeText.h"
+#include "core/Scheme.h"
 #include "core/TextScan.h"
 
 #include <algorithm>
@@ -18,29 +18,6 @@ bool isNameCharacter(char16_t c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_'
         || c == u':';
-}
-
-bool equalsIgnoringAsciiCase(QStringView text, QStringView name)
-{
-    if (text.size() != name.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (asciiLower(text[i].unicode()) != asciiLower(name[i].unicode()))
-            return false;
-    }
-    return true;
-}
-
-bool startsWithAt(QStringView text, qsizetype at, std::u16string_view lower)
-{
-    const auto size = static_cast<qsizetype>(lower.size());
-    if (text.size() - at < size)
-        return false;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (asciiLower(text[at + i].unicode()) != lower[static_cast<std::size_t>(i)])
-            return false;
-    }
-    return true;
 }
 
 // Where the comment whose text starts at `from` (just after "<!--") ends:

@@ -3,6 +3,7 @@
 
 #include "core/IniFile.h"
 
+#include "core/AsciiText.h"
 #include "core/AtomicFile.h"
 #include "core/Exceptions.h"
 #include "core/IniText.h"
@@ -100,7 +101,7 @@ std::optional<int> iniInteger(const QString& stored)
             return std::nullopt;
         quint32 value = 0;
         for (; i < text.size(); ++i) {
-            const int digit = hexDigitValue(text[i]);
+            const int digit = hexDigitValue(text[i].unicode());
             if (digit < 0)
                 return std::nullopt;
             value = value * 16 + static_cast<quint32>(digit);

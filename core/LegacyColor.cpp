@@ -19,17 +19,6 @@ using namespace std::string_view_literals;
 // megabyte clipboard value costs no more than a short one.
 constexpr qsizetype longestInput = 128;
 
-int hexDigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // "#rgb" means each digit doubled, which the general reading below would
 // get wrong ("#fff" would give 0F0F0F).
 std::optional<TColor> shortHexColor(QStringView input)

@@ -4,6 +4,7 @@
 #include "core/SchemeText.h"
 
 #include "core/Color.h"
+#include "core/ColorNotation.h"
 #include "core/CssRules.h"
 #include "core/HtmlAttributes.h"
 #include "core/LegacyColor.h"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr qsizetype valueLength = 6;
 
-QString colorText(TColor color)
-{
-    return QString::asprintf("%02X%02X%02X", redOf(color), greenOf(color), blueOf(color));
-}
-
 // Six characters from just after the "#" at `hash`; a text that ends
 // sooner gives none, so the attribute is skipped rather than read from
 // characters that are not there.
@@ -30,8 +26,8 @@ std::optional<FoundValue> valueAfterHash(const QString& text, qsizetype hash)
     return FoundValue{hash + 1, valueLength, text.mid(hash + 1, valueLength)};
 }
 
-// A value of "#" and at least six characters keeps the program's own rule,
-// the first six as they stand; any other one reads as browsers read it.
+// A value of "#" and at least six characters gives the first six as they
+// stand, so a typing slip is reported; any other one reads as browsers read it.
 std::optional<FoundValue> attributeValue(const QString& text, const std::optional<TextSpan>& span)
 {
     if (!span)
@@ -40,7 +36,7 @@ std::optional<FoundValue> attributeValue(const QString& text, const std::optiona
     if (value.size() > valueLength && value[0] == u'#')
         return FoundValue{span->offset + 1, valueLength, value.sliced(1, valueLength).toString()};
     if (const auto color = parseLegacyColor(value))
-        return FoundValue{span->offset, span->length, colorText(*color)};
+        return FoundValue{span->offset, span->length, notation::schemeValue(*color)};
     return std::nullopt;
 }
 
@@ -57,7 +53,7 @@ FoundValues cssValues(const CssSchemeColors& colors)
     FoundValues found;
     for (std::size_t slot = 0; slot < found.size(); ++slot) {
         if (const auto& color = colors[slot])
-            found[slot] = FoundValue{color->span.offset, color->span.length, colorText(color->color)};
+            found[slot] = FoundValue{color->span.offset, color->span.length, notation::schemeValue(color->color)};
     }
     return found;
 }
@@ -130,17 +126,4 @@ FoundValues findSchemeValues(const QString& text)
     if (const auto colors = readCssSchemeColors(text))
         return cssValues(*colors);
     return plainSearchValues(text);
-}
-
-QString upperCaseAscii(const QString& text)
-{
-    QString upper = text;
-    // A plain loop over the code units, which the compiler vectorises.
-    char16_t* data = reinterpret_cast<char16_t*>(upper.data());
-    const qsizetype size = upper.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i];
-        data[i] = (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
-    }
-    return upper;
 }

@@ -34,10 +34,8 @@ using FoundValues = std::array<std::optional<FoundValue>, 4>; // in SchemeSlot o
 // a and a:visited); else the start-up form BGCOLOR#...TEXT#..., where each
 // upper-case keyword takes the six characters after the next "#". An
 // attribute's value "#" and six or more characters gives those six as they
-// stand, hex or not, as the program always did; any other value is read as
-// browsers read BGCOLOR ("white", "#fff", "cccccc"). None for an attribute
-// the text does not give, so the paste leaves it as it is.
+// stand, hex or not, so a bad value is reported rather than guessed at; any
+// other value is read as browsers read BGCOLOR ("white", "#fff", "cccccc").
+// None for an attribute the text does not give, so the paste leaves it as it
+// is.
 FoundValues findSchemeValues(const QString& text);
-
-// Upper-cases the 26 letters a to z and nothing else, whatever the locale.
-QString upperCaseAscii(const QString& text);

@@ -3,6 +3,7 @@
 
 #include "core/SysUtils.h"
 
+#include "core/AsciiText.h"
 #include "core/Exceptions.h"
 
 #include <limits>
@@ -15,18 +16,6 @@ QString IntToHex(unsigned value, int digits)
 QString IntToStr(int value)
 {
     return QString::number(value);
-}
-
-int hexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
 }
 
 namespace {
@@ -53,7 +42,7 @@ int StrToInt(const QString& text)
         const qsizetype first = i;
         std::uint32_t value = 0;
         for (; i < text.size(); ++i) {
-            const int d = hexDigitValue(text[i]);
+            const int d = hexDigitValue(text[i].unicode());
             // More than eight digits would not fit the 32-bit integer.
             if (d < 0 || i - first >= 8)
                 notAnInteger(text);

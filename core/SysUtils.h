@@ -9,9 +9,6 @@
 QString IntToHex(unsigned value, int digits);
 QString IntToStr(int value);
 
-// 0 to 15 for a hexadecimal digit of either case, -1 for anything else.
-int hexDigitValue(QChar c);
-
 // Decimal with optional blanks and sign, or "$" followed by hexadecimal
 // digits; anything else raises EConvertError "'%s' is not a valid integer value".
 int StrToInt(const QString& text);

@@ -3,26 +3,16 @@
 
 #include "core/TypedValue.h"
 
+#include "core/AsciiText.h"
+
 namespace typed {
 
 namespace {
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 bool allHex(QStringView text)
 {
     for (QChar c : text) {
-        if (hexDigit(c) < 0)
+        if (!isAsciiHexDigit(c.unicode()))
             return false;
     }
     return true;
@@ -36,7 +26,7 @@ std::optional<int> hexLevel(const QString& text)
         return std::nullopt;
     int level = 0;
     for (QChar c : text)
-        level = level * 16 + hexDigit(c);
+        level = level * 16 + hexDigitValue(c.unicode());
     return level;
 }
 

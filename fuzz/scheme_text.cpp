@@ -11,6 +11,7 @@
 // also make the four colours, and the next one their letters' case.
 
 #include "Check.h"
+#include "core/AsciiText.h"
 #include "core/CssColor.h"
 #include "core/LegacyColor.h"
 #include "core/SchemeText.h"

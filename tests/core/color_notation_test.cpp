@@ -46,11 +46,7 @@ TEST(ColorNotation, LevelsConvertThroughEveryNotation)
             EXPECT_EQ(hexBoxText(levels[i]), QLatin1String(c.hex[i]));
             EXPECT_EQ(decimalBoxText(levels[i]), QLatin1String(c.dec[i]));
         }
-        const HexBoxes boxes = hexBoxes(QLatin1String(c.scheme));
-        EXPECT_EQ(boxes.red, QLatin1String(c.hex[0]));
-        EXPECT_EQ(boxes.green, QLatin1String(c.hex[1]));
-        EXPECT_EQ(boxes.blue, QLatin1String(c.hex[2]));
-        EXPECT_EQ(workingColor(boxes.red, boxes.green, boxes.blue), QLatin1String(c.scheme));
+        EXPECT_EQ(workingColor(hexBoxText(c.red), hexBoxText(c.green), hexBoxText(c.blue)), QLatin1String(c.scheme));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Huewise team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/AsciiText.h"
 #include "core/SchemeText.h"
 
 #include <gtest/gtest.h>

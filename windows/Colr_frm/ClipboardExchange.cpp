@@ -3,6 +3,7 @@
 
 #include "windows/Colr_frm/Colr_frm.h"
 
+#include "core/AsciiText.h"
 #include "core/ColorNotation.h"
 #include "core/SchemeText.h"
 #include "platform/Clipboard.h"
@@ -70,6 +71,6 @@ void TColor_Scan::ProcString(QString Text)
         showAttributeColor(attribute, notation::colorValue(attribute.summary->caption()));
         schemeChanged();
         if (attribute.button->checked())
-            (this->*attribute.propertyHandler)(this);
+            loadAttribute(attribute.slot);
     }
 }
