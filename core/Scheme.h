@@ -37,7 +37,8 @@ QString startupSchemeText(const SchemeValues& values);
 
 // A colour value as the settings file keeps it, read on its own: six
 // hexadecimal digits, with or without one "#" before them, give the scheme
-// value; a longer value is cut to its first six, as the program always did.
+// value; a longer value is cut to its first six, which files written by
+// hand may rely on.
 // Anything else raises EConvertError "'%s' is not a valid integer value"
 // named from this value alone: its six characters as the scheme text reader
 // names them ("$" and the swapped pairs), a shorter value as it stands.

@@ -21,11 +21,6 @@ int TStringList::indexOfName(const QString& name) const
     return -1;
 }
 
-bool TStringList::hasName(const QString& line)
-{
-    return line.contains(u'=');
-}
-
 QString TStringList::nameOf(const QString& line)
 {
     return line.left(line.indexOf(u'='));

@@ -31,7 +31,6 @@ public:
 
     // The first line whose name is `name`, compared without regard to case; -1 if none.
     int indexOfName(const QString& name) const;
-    static bool hasName(const QString& line);
     static QString nameOf(const QString& line);
     static QString valueOf(const QString& line);
 

@@ -55,7 +55,6 @@ public:
     // and the program ends whatever that handler did.
     void EndSession();
     std::function<void()> OnEndSession;
-    bool endingSession() const { return endingSession_; }
 
     // Frees the forms, last first, and forgets a Terminate() and an ended
     // session, so tests can start the program's windows more than once in

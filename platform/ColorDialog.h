@@ -12,10 +12,8 @@
 class QColorDialog;
 class QWidget;
 
-enum class TColorDialogOption { cdFullOpen };
-
 // The desktop's colour dialog (Qt's own, so it always has its sixteen custom
-// colour boxes), run modally. Its custom colours come from CustomColors
+// colour boxes and its full colour area open), run modally. Its custom colours come from CustomColors
 // before each showing and go back into it only after OK.
 class TColorDialog : public QObject {
 public:
@@ -25,9 +23,6 @@ public:
     TColor color() const { return color_; }
     void setColor(TColor color) { color_ = color; }
     TStringList& customColors() { return customColors_; }
-    // Qt's dialog always shows its custom colour area, as cdFullOpen asks.
-    bool fullOpen() const { return fullOpen_; }
-    void setOptions(TColorDialogOption option) { fullOpen_ = option == TColorDialogOption::cdFullOpen; }
 
     // True after OK; Color is then the chosen colour. Raises EConvertError,
     // and shows nothing, when the list holds a box value that is not hex.
@@ -40,7 +35,6 @@ private:
     QWidget* owner_;
     TColor color_ = clBlack;
     TStringList customColors_;
-    bool fullOpen_ = false;
     bool remembered_ = false;
     std::array<unsigned, customColorCount> qtCustomColors_{};
 };

@@ -32,7 +32,6 @@ public:
     QWidget& widget() const { return widget_; }
     int left() const { return widget_.x(); }
     int top() const { return widget_.y(); }
-    void setLeft(int left) { widget_.move(left, top()); }
     void setTop(int top) { widget_.move(left(), top); }
     void setBounds(int left, int top, int width, int height);
 
@@ -47,10 +46,10 @@ public:
     void setHint(const QString& hint) { hint_ = hint; }
     // The effective value: the parent's while ParentShowHint is on.
     bool showHint() const;
-    // Like the component library, setting it stops following the parent.
+    // Setting it stops following the parent, so a control switched on its
+    // own keeps that choice when the window's switch changes.
     void setShowHint(bool show);
     bool parentShowHint() const { return parentShowHint_; }
-    void setParentShowHint(bool follow) { parentShowHint_ = follow; }
 
     TColor color() const { return color_; }
     void setColor(TColor color);

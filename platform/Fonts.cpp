@@ -48,7 +48,8 @@ Face lookAlike(const QString& name, int pixelHeight, bool bold)
     }
     if (name == QLatin1String("System")) {
         // Bold captions (the sample lines, the channel names) match the
-        // bitmap System font to the pixel; it has one size, like the original.
+        // bitmap System font to the pixel; it has one size, so the layout's
+        // captions are all measured in it.
         if (bold)
             return haveWineFonts ? Face{"System", 16} : Face{"Liberation Sans", 12};
         return haveWineFonts ? Face{"Tahoma", 13} : Face{"Liberation Sans", 13};

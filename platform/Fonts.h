@@ -19,6 +19,6 @@ void loadApplicationFonts();
 TFaces fontFaces();
 void setFontFaces(TFaces faces);
 
-// A font as the windows name it: family, character height in pixels (the
-// component library's negative Height) and TFontStyle flags.
+// A font as the windows name it: family, character height in pixels (not
+// points: the fixed layout was measured in pixels) and TFontStyle flags.
 QFont makeFont(const QString& name, int pixelHeight, int styles);

@@ -15,7 +15,8 @@ public:
     explicit TMemo(QWidget* parent);
 
     // Each line as given, leading and trailing blanks included. An empty
-    // memo has no lines, as the component library counts them.
+    // memo has no lines, not one empty line, so a page's line count is its
+    // text's.
     QStringList lines() const;
     void setLines(const QStringList& lines);
 

@@ -15,8 +15,8 @@ public:
     using TFormClient::TFormClient;
 };
 
-// Pages behind a row of tabs. Captions follow the component library's
-// habit: "&&" shows one "&", a single "&" marks the access key.
+// Pages behind a row of tabs. In a caption "&&" shows one "&" and a single
+// "&" marks the access key, as in every other caption of the windows.
 class TTabbedNotebook : public TWidget<QTabWidget> {
 public:
     explicit TTabbedNotebook(QWidget* parent);

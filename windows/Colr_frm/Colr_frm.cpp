@@ -23,6 +23,7 @@ TColor_Scan::TColor_Scan()
     createControls();
     createMenus();
     createAttributeTable();
+    createChannelTable();
     applyDesign();
     applyTabOrder();
     wireEvents();
@@ -64,16 +65,20 @@ void TColor_Scan::createControls()
 
 void TColor_Scan::createAttributeTable()
 {
-    using T = TColor_Scan;
     attributes_ = {{
-        {SchemeSlot::BGCOLOR, u'B', RBBGColor, BGLbl, LblBGSum, nullptr, CopyBackground1, &T::RBBGColorClick,
-            &T::BGLblDblClick, &T::SetBGColor},
-        {SchemeSlot::TEXT, u'T', RBText, TextLbl, LblTextSum, LblText, CopyText1, &T::RBTextClick, &T::TextLblDblClick,
-            &T::SetTextColor},
-        {SchemeSlot::LINK, u'L', RBLink, LinkLbl, LblLinkSum, LblLink, CopyLink1, &T::RBLinkClick, &T::LinkLblDblClick,
-            &T::SetLinkColor},
-        {SchemeSlot::VLINK, u'V', RBVlink, VLinkLbl, LblVlinkSum, LblVLink, CopyVLink1, &T::RBVlinkClick,
-            &T::VLinkLblDblClick, &T::SetVLinkColor},
+        {SchemeSlot::BGCOLOR, u'B', RBBGColor, BGLbl, LblBGSum, nullptr, CopyBackground1},
+        {SchemeSlot::TEXT, u'T', RBText, TextLbl, LblTextSum, LblText, CopyText1},
+        {SchemeSlot::LINK, u'L', RBLink, LinkLbl, LblLinkSum, LblLink, CopyLink1},
+        {SchemeSlot::VLINK, u'V', RBVlink, VLinkLbl, LblVlinkSum, LblVLink, CopyVLink1},
+    }};
+}
+
+void TColor_Scan::createChannelTable()
+{
+    channels_ = {{
+        {redOf, ScrollRed, EditRedHex, EditRedDec, LabelRedSlide},
+        {greenOf, ScrollGreen, EditGreenHex, EditGreenDec, LabelGreenSlide},
+        {blueOf, ScrollBlue, EditBlueHex, EditBlueDec, LabelBlueSlide},
     }};
 }
 
@@ -81,9 +86,6 @@ void TColor_Scan::wireEvents()
 {
     const auto notify = [this](void (TColor_Scan::*handler)(QObject*)) {
         return [this, handler](QObject* sender) { (this->*handler)(sender); };
-    };
-    const auto scroll = [this](void (TColor_Scan::*handler)(QObject*, TScrollCode, int&)) {
-        return [this, handler](QObject* sender, TScrollCode code, int& pos) { (this->*handler)(sender, code, pos); };
     };
 
     OnCreate = notify(&TColor_Scan::FormCreate);
@@ -104,13 +106,11 @@ void TColor_Scan::wireEvents()
     CopyCss1->OnClick = notify(&TColor_Scan::CopyCssClick);
     ContrastCheck1->OnClick = notify(&TColor_Scan::ContrastCheckClick);
 
-    ScrollRed->OnScroll = scroll(&TColor_Scan::ScrollRedScroll);
-    ScrollGreen->OnScroll = scroll(&TColor_Scan::ScrollGreenScroll);
-    ScrollBlue->OnScroll = scroll(&TColor_Scan::ScrollBlueScroll);
-    for (TEdit* box : {EditRedHex, EditGreenHex, EditBlueHex})
-        box->OnAccept = notify(&TColor_Scan::EditHexAccept);
-    for (TEdit* box : {EditRedDec, EditGreenDec, EditBlueDec})
-        box->OnAccept = notify(&TColor_Scan::EditDecAccept);
+    for (const TChannelRow& channel : channels_) {
+        channel.bar->OnScroll = [this, &channel](QObject*, TScrollCode, int&) { scrollChannel(channel); };
+        channel.hexBox->OnAccept = [this, &channel](QObject*) { hexTyped(channel); };
+        channel.decimalBox->OnAccept = [this, &channel](QObject*) { decimalTyped(channel); };
+    }
 
     // The tile answers only where it is bare: its sample lines take their own clicks.
     ColorPanel->OnClick = notify(&TColor_Scan::ColorPanelClick);
@@ -122,9 +122,11 @@ void TColor_Scan::wireEvents()
     SBPaste->OnClick = notify(&TColor_Scan::SBPasteClick);
     PasteScheme1->OnClick = notify(&TColor_Scan::SBPasteClick);
     for (const TSchemeAttribute& attribute : attributes_) {
-        attribute.button->OnClick = notify(attribute.propertyHandler);
-        attribute.caption->OnDblClick = notify(attribute.copyHandler);
-        attribute.summary->OnDblClick = notify(attribute.copyHandler);
-        attribute.copyItem->OnClick = notify(attribute.copyHandler);
+        const SchemeSlot slot = attribute.slot;
+        attribute.button->OnClick = [this, slot](QObject*) { loadAttribute(slot); };
+        const auto copy = [this, slot](QObject*) { copyAttribute(slot); };
+        attribute.caption->OnDblClick = copy;
+        attribute.summary->OnDblClick = copy;
+        attribute.copyItem->OnClick = copy;
     }
 }

@@ -44,9 +44,16 @@ struct TSchemeAttribute {
     TLabel* summary;
     TLabel* sample; // nullptr for the background, which is the tile itself
     TMenuItem* copyItem;
-    void (TColor_Scan::*propertyHandler)(QObject*);
-    void (TColor_Scan::*copyHandler)(QObject*);
-    void (TColor_Scan::*setOperation)();
+};
+
+// One of the three channels: its slider, the two boxes that read its level
+// out and take a typed one, and its caption.
+struct TChannelRow {
+    int (*levelOf)(TColor); // redOf, greenOf or blueOf
+    TScrollBar* bar;
+    TEdit* hexBox;
+    TEdit* decimalBox;
+    TLabel* caption;
 };
 
 // The one working window: tool bar, preview tile, channel sliders with their
@@ -132,8 +139,10 @@ public:
     // all four attributes goes through it.
     const std::array<TSchemeAttribute, 4>& attributes() const { return attributes_; }
     const TSchemeAttribute& attribute(SchemeSlot slot) const { return attributes_[slotIndex(slot)]; }
+    // Red, green, blue; built once like the attributes.
+    const std::array<TChannelRow, 3>& channels() const { return channels_; }
 
-    // Added after the original menus, at the end of Edit and Options.
+    // At the end of Edit and Options, so the older items keep their places.
     TMenuItem* N3;
     TMenuItem* CopyCss1;
     TMenuItem* N4;
@@ -172,11 +181,6 @@ public:
     void LinkLblDblClick(QObject* Sender);
     void VLinkLblDblClick(QObject* Sender);
     void SBPasteClick(QObject* Sender);
-    // A value typed into a box and entered: it moves the channel's slider
-    // there and runs the slider's scroll handler. A whole colour typed into
-    // a hex box moves all three.
-    void EditHexAccept(QObject* Sender);
-    void EditDecAccept(QObject* Sender);
     // Each turns its option over; two calls in a row change nothing.
     void SwitchHints();
     void SwitchToolBar();
@@ -192,6 +196,7 @@ private:
     void createControls();
     void createMenus();
     void createAttributeTable();
+    void createChannelTable();
     void applyDesign();
     void applyTabOrder();
     void wireEvents();
@@ -199,16 +204,21 @@ private:
     // The Set operation that ActiveProperty names; any other letter does nothing.
     void applyToActiveProperty();
     TColor sliderColor() const;
-    void scrollChannel(TScrollBar* bar, TEdit* hexBox, TEdit* decimalBox);
-    struct Channel {
-        TScrollBar* bar;
-        TEdit* hexBox;
-        TEdit* decimalBox;
-        void (TColor_Scan::*scrollHandler)(QObject*, TScrollCode, int&);
-    };
-    // Red, green, blue.
-    std::array<Channel, 3> channels() const;
-    void moveChannelsTo(const std::array<std::optional<int>, 3>& levels);
+    // The bar's level into its boxes, the working colour rebuilt from the
+    // three hex boxes and handed to the attribute being edited.
+    void scrollChannel(const TChannelRow& channel);
+    // The three hex boxes as one scheme value.
+    QString hexBoxesColor() const;
+    // Bar and both boxes at a level, with no handler run.
+    void showLevel(const TChannelRow& channel, int level);
+    // As if the slider, or all three, had been moved there.
+    void moveChannelTo(const TChannelRow& channel, int level);
+    void moveChannelsTo(TColor color);
+    // A value typed into a box and entered: it moves the channel's slider
+    // there and runs the slider's scroll handler. A whole colour typed into
+    // a hex box moves all three.
+    void hexTyped(const TChannelRow& channel);
+    void decimalTyped(const TChannelRow& channel);
     // The working colour into the attribute's summary, the sliders' colour
     // onto the preview.
     void applyWorkingColor(SchemeSlot slot);
@@ -236,6 +246,7 @@ private:
     void placeContrastForm();
 
     std::array<TSchemeAttribute, 4> attributes_{};
+    std::array<TChannelRow, 3> channels_{};
     // Where the Contrast window was last placed, to tell when it was moved.
     std::optional<QPoint> contrastPlacedAt_;
     bool contrastMoved_ = false;

@@ -25,7 +25,7 @@ void TColor_Scan::describePreview()
 
 void TColor_Scan::describeChannels(SchemeSlot slot)
 {
-    for (const Channel& channel : channels()) {
+    for (const TChannelRow& channel : channels_) {
         describe(channel.bar,
             QStringLiteral("%1 of the %2 colour, 0 to 255. %3")
                 .arg(channel.bar->accessibleName(), words::attributeInWords(slot), channel.bar->hint()));

@@ -4,7 +4,6 @@
 #include "windows/Colr_frm/Colr_frm.h"
 
 #include "core/ColorNotation.h"
-#include "core/SysUtils.h"
 #include "core/TypedValue.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -56,7 +55,7 @@ void TColor_Scan::applyToActiveProperty()
 {
     for (const TSchemeAttribute& attribute : attributes_) {
         if (ActiveProperty == attribute.letter) {
-            (this->*attribute.setOperation)();
+            applyWorkingColor(attribute.slot);
             return;
         }
     }
@@ -90,88 +89,73 @@ void TColor_Scan::SetVLinkColor()
     applyWorkingColor(SchemeSlot::VLINK);
 }
 
-void TColor_Scan::scrollChannel(TScrollBar* bar, TEdit* hexBox, TEdit* decimalBox)
+QString TColor_Scan::hexBoxesColor() const
 {
-    hexBox->setText(hexBoxText(bar->position()));
-    decimalBox->setText(decimalBoxText(bar->position()));
-    LblColor->setCaption(workingColor(EditRedHex->text(), EditGreenHex->text(), EditBlueHex->text()));
+    const auto& [red, green, blue] = channels_;
+    return workingColor(red.hexBox->text(), green.hexBox->text(), blue.hexBox->text());
+}
+
+void TColor_Scan::scrollChannel(const TChannelRow& channel)
+{
+    channel.hexBox->setText(hexBoxText(channel.bar->position()));
+    channel.decimalBox->setText(decimalBoxText(channel.bar->position()));
+    LblColor->setCaption(hexBoxesColor());
     applyToActiveProperty();
 }
 
 void TColor_Scan::ScrollRedScroll(QObject*, TScrollCode, int&)
 {
-    scrollChannel(ScrollRed, EditRedHex, EditRedDec);
+    scrollChannel(channels_[0]);
 }
 
 void TColor_Scan::ScrollGreenScroll(QObject*, TScrollCode, int&)
 {
-    scrollChannel(ScrollGreen, EditGreenHex, EditGreenDec);
+    scrollChannel(channels_[1]);
 }
 
 void TColor_Scan::ScrollBlueScroll(QObject*, TScrollCode, int&)
 {
-    scrollChannel(ScrollBlue, EditBlueHex, EditBlueDec);
+    scrollChannel(channels_[2]);
 }
 
-std::array<TColor_Scan::Channel, 3> TColor_Scan::channels() const
+void TColor_Scan::showLevel(const TChannelRow& channel, int level)
 {
-    using T = TColor_Scan;
-    return {{
-        {ScrollRed, EditRedHex, EditRedDec, &T::ScrollRedScroll},
-        {ScrollGreen, EditGreenHex, EditGreenDec, &T::ScrollGreenScroll},
-        {ScrollBlue, EditBlueHex, EditBlueDec, &T::ScrollBlueScroll},
-    }};
+    channel.hexBox->setText(hexBoxText(level));
+    channel.bar->setPosition(level);
+    // Both read-outs show the level the bar took.
+    channel.decimalBox->setText(decimalBoxText(channel.bar->position()));
 }
 
-void TColor_Scan::moveChannelsTo(const std::array<std::optional<int>, 3>& levels)
+void TColor_Scan::moveChannelsTo(TColor color)
 {
-    // As if each slider had been moved there: the bar first, then its own
-    // scroll handler does the rest, ending the interaction where it rests.
-    const auto all = channels();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (levels[i])
-            all[i].bar->setPosition(*levels[i]);
-    }
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!levels[i])
-            continue;
-        int scrollPos = all[i].bar->position();
-        (this->*all[i].scrollHandler)(all[i].bar, TScrollCode::scEndScroll, scrollPos);
-    }
+    // All bars first, so the working colour each scroll builds holds every
+    // new level; each bar's own scroll step then ends where it rests.
+    for (const TChannelRow& channel : channels_)
+        channel.bar->setPosition(channel.levelOf(color));
+    for (const TChannelRow& channel : channels_)
+        scrollChannel(channel);
 }
 
-void TColor_Scan::EditHexAccept(QObject* Sender)
+void TColor_Scan::moveChannelTo(const TChannelRow& channel, int level)
 {
-    const auto all = channels();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (Sender != all[i].hexBox)
-            continue;
-        const QString text = all[i].hexBox->text();
-        if (const auto level = typed::hexLevel(text)) {
-            std::array<std::optional<int>, 3> levels;
-            levels[i] = *level;
-            moveChannelsTo(levels);
-        } else if (const auto color = typed::wholeColor(text)) {
-            const TColor value = colorValue(*color);
-            moveChannelsTo({redOf(value), greenOf(value), blueOf(value)});
-        }
-        return;
+    channel.bar->setPosition(level);
+    scrollChannel(channel);
+}
+
+void TColor_Scan::hexTyped(const TChannelRow& channel)
+{
+    const QString text = channel.hexBox->text();
+    if (const auto level = typed::hexLevel(text)) {
+        moveChannelTo(channel, *level);
+    } else if (const auto color = typed::wholeColor(text)) {
+        moveChannelsTo(colorValue(*color));
     }
 }
 
-void TColor_Scan::EditDecAccept(QObject* Sender)
+void TColor_Scan::decimalTyped(const TChannelRow& channel)
 {
-    const auto all = channels();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (Sender != all[i].decimalBox)
-            continue;
-        if (const auto level = typed::decimalLevel(all[i].decimalBox->text())) {
-            std::array<std::optional<int>, 3> levels;
-            levels[i] = *level;
-            moveChannelsTo(levels);
-        }
-        return;
-    }
+    if (const auto level = typed::decimalLevel(channel.decimalBox->text()))
+        moveChannelTo(channel, *level);
 }
 
 void TColor_Scan::loadAttribute(SchemeSlot slot)
@@ -179,29 +163,12 @@ void TColor_Scan::loadAttribute(SchemeSlot slot)
     const TSchemeAttribute& loaded = attribute(slot);
     const TColor value = attributeColor(loaded);
     ActiveProperty = loaded.letter;
-    LblColor->setCaption(colorValueText(value));
     // The summary takes the colour's own scheme value, in upper case,
     // whatever text it held before.
-    loaded.summary->setCaption(swapPairs(LblColor->caption()));
+    loaded.summary->setCaption(schemeValue(value));
     LblColor->setCaption(loaded.summary->caption());
-
-    const HexBoxes hex = hexBoxes(LblColor->caption());
-    const struct {
-        TEdit* hexBox;
-        const QString& hexText;
-        TScrollBar* bar;
-        int level;
-        TEdit* decimalBox;
-    } channels[] = {
-        {EditRedHex, hex.red, ScrollRed, redOf(value), EditRedDec},
-        {EditGreenHex, hex.green, ScrollGreen, greenOf(value), EditGreenDec},
-        {EditBlueHex, hex.blue, ScrollBlue, blueOf(value), EditBlueDec},
-    };
-    for (const auto& channel : channels) {
-        channel.hexBox->setText(channel.hexText);
-        channel.bar->setPosition(channel.level);
-        channel.decimalBox->setText(IntToStr(channel.bar->position()));
-    }
+    for (const TChannelRow& channel : channels_)
+        showLevel(channel, channel.levelOf(value));
     describeChannels(slot);
 }
 

@@ -137,34 +137,29 @@ void TColor_Scan::applyDesign()
     PanelDigit->setBevelInner(TBevelCut::bvLowered);
     for (TLabel* sample : {LblText, LblLink, LblVLink})
         sample->setShowHint(true);
-    for (TLabel* channel : {LabelRedSlide, LabelGreenSlide, LabelBlueSlide}) {
-        channel->setAlignment(TAlignment::taRightJustify);
+    for (const TChannelRow& channel : channels_) {
+        TLabel* caption = channel.caption;
+        caption->setAlignment(TAlignment::taRightJustify);
         // The captions keep their channel's colour; one too faint on the
         // window grey (green is about 1.2:1) gets a dark ring that holds it
         // apart from the grey.
-        const TColor ground = shownColor(channel->color(), channel->palette());
-        if (contrast::ratio(shownColor(channel->fontColor(), channel->palette()), ground) < contrast::largeTextAA)
-            channel->setOutline(clBlack);
-    }
+        const TColor ground = shownColor(caption->color(), caption->palette());
+        if (contrast::ratio(shownColor(caption->fontColor(), caption->palette()), ground) < contrast::largeTextAA)
+            caption->setOutline(clBlack);
 
-    for (TScrollBar* bar : {ScrollRed, ScrollGreen, ScrollBlue}) {
-        bar->setMin(0);
-        bar->setMax(255);
-        bar->setPosition(0);
-    }
-    // The boxes take typed values: two hex digits, or a whole colour
-    // (#RRGGBB is the longest), and 0 to 255.
-    for (TEdit* edit : {EditRedHex, EditGreenHex, EditBlueHex}) {
-        edit->setMaxLength(7);
-        edit->setRule([](const QString& text) {
+        channel.bar->setMin(0);
+        channel.bar->setMax(255);
+        channel.bar->setPosition(0);
+        // The boxes take typed values: two hex digits, or a whole colour
+        // (#RRGGBB is the longest), and 0 to 255.
+        channel.hexBox->setMaxLength(7);
+        channel.hexBox->setRule([](const QString& text) {
             if (typed::hexLevel(text) || typed::wholeColor(text))
                 return TTextCheck::Complete;
             return typed::hexEntryPrefix(text) ? TTextCheck::Partial : TTextCheck::Refused;
         });
-    }
-    for (TEdit* edit : {EditRedDec, EditGreenDec, EditBlueDec}) {
-        edit->setMaxLength(3);
-        edit->setRule([](const QString& text) {
+        channel.decimalBox->setMaxLength(3);
+        channel.decimalBox->setRule([](const QString& text) {
             if (typed::decimalLevel(text))
                 return TTextCheck::Complete;
             return text.isEmpty() ? TTextCheck::Partial : TTextCheck::Refused;
@@ -189,7 +184,6 @@ void TColor_Scan::applyDesign()
     for (const auto& g : glyphs)
         g.button->setGlyph(QPixmap(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(g.glyph))), g.images);
 
-    ColorDlg->setOptions(TColorDialogOption::cdFullOpen);
     TStringList& customColors = ColorDlg->customColors();
     for (const char* line : {"$FFFFFF", "$FF00FF", "$00FF00"})
         customColors.add(QLatin1String(line));

@@ -41,7 +41,7 @@ void TColor_Scan::ExitMnuClick(QObject*)
     Close();
 }
 
-void TColor_Scan::SBQuitClick(QObject*)
+void TColor_Scan::SBQuitClick(QObject* Sender)
 {
-    Close();
+    ExitMnuClick(Sender);
 }

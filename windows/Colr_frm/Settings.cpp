@@ -49,7 +49,7 @@ void TColor_Scan::loadSettings()
 
     if (unreadable) {
         // The values that were read well are shown before the error box,
-        // which ends the start-up steps as a rejected value always did.
+        // which ends the start-up steps as any error in a handler does.
         ProcString(startupSchemeText(summaries()));
         throw *unreadable;
     }

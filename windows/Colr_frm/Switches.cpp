@@ -75,9 +75,9 @@ void TColor_Scan::HlpUsageClick(QObject*)
     HelpForm->Show();
 }
 
-void TColor_Scan::SBHelpClick(QObject*)
+void TColor_Scan::SBHelpClick(QObject* Sender)
 {
-    HelpForm->Show();
+    HlpUsageClick(Sender);
 }
 
 void TColor_Scan::HlpAboutClick(QObject*)
