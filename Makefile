@@ -17,14 +17,14 @@ RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # What the tests add: GoogleTest; what the window and end-to-end tests drive
 # the program with; the desktop-file and AppStream validators, dpkg-shlibdeps
 # and a headless Wayland compositor for the package tests; clang and its
-# libFuzzer runtime for the fuzz targets; the pinned clang-format and git
-# for the style checks; man and groff to check the manual page; a session
+# libFuzzer runtime for the fuzz targets; the pinned clang-format, git and
+# reuse for the style checks; man and groff to check the manual page; a session
 # bus, the AT-SPI registry and its Python client for the screen-reader test,
 # Qt's private headers, whose switch turns accessibility on offscreen; and
 # Google Benchmark, so the suite builds the benchmarks `make bench` runs.
 TEST_PACKAGES := libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils imagemagick \
 	python3 python3-xlib desktop-file-utils appstream dpkg-dev weston clang libclang-rt-14-dev \
-	clang-format-14 git man-db groff-base dbus at-spi2-core python3-pyatspi \
+	clang-format-14 git reuse man-db groff-base dbus at-spi2-core python3-pyatspi \
 	qt6-base-private-dev libbenchmark-dev
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 

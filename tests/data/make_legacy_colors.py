@@ -96,6 +96,11 @@ def expected(value):
 def main():
     rng = random.Random(20240611)
     out = sys.stdout if len(sys.argv) < 2 else open(sys.argv[1], "w", encoding="ascii")
+    # The table carries its own licence lines; the markers keep reuse from
+    # reading them as this script's.
+    # REUSE-IgnoreStart
+    out.write("# SPDX-FileCopyrightText: 2026 The Huewise team\n# SPDX-License-Identifier: GPL-3.0-or-later\n")
+    # REUSE-IgnoreEnd
     out.write("# One case a line, JSON: [value, \"RRGGBB\"], or [value, null] where the value is refused;"
               " made by make_legacy_colors.py with webcolors %s.\n" % webcolors.__version__)
     seen = set()

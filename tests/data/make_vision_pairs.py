@@ -30,6 +30,11 @@ random.seed(20261212)
 colours = HTML_COLOURS + [tuple(random.randrange(256) for _ in range(3)) for _ in range(300)]
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "vision_pairs.txt"), "w") as out:
+    # The table carries its own licence lines; the markers keep reuse from
+    # reading them as this script's.
+    # REUSE-IgnoreStart
+    out.write("# SPDX-FileCopyrightText: 2026 The Huewise team\n# SPDX-License-Identifier: GPL-3.0-or-later\n")
+    # REUSE-IgnoreEnd
     out.write("# colour protanopia deuteranopia tritanopia (RRGGBB, from python3-colorspacious sRGB1+CVD,"
               " severity 100)\n")
     for rgb in colours:
