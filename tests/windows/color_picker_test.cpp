@@ -119,6 +119,18 @@ TEST_F(ColorPickerTest, ChosenColourIsSpreadOverSlidersBoxesAndWorkingColour)
     expectInvariantAtRest(w);
 }
 
+TEST_F(ColorPickerTest, EachSampleLineOpensTheDialogAsTheTileDoes)
+{
+    // The help page promises the tile; the sample lines cover much of it.
+    const std::pair<TLabel*, QColor> lines[] = {
+        {w.LblText, QColor(1, 2, 3)}, {w.LblLink, QColor(4, 5, 6)}, {w.LblVLink, QColor(7, 8, 9)}};
+    for (const auto& [line, colour] : lines) {
+        SCOPED_TRACE(line->caption().toStdString());
+        pickThrough([&] { QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(20, 8)); }, {colour});
+        EXPECT_EQ(SchemeView::of(w).summaries[0], colour.name().mid(1).toUpper());
+    }
+}
+
 TEST_F(ColorPickerTest, DecimalBoxesAgreeWithTheHexBoxesAfterAPick)
 {
     // Moved first, so the boxes held other numbers before the pick.

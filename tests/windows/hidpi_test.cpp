@@ -8,6 +8,7 @@
 #include "platform/TabbedNotebook.h"
 #include "support/QtPrinters.h"
 #include "support/ShowWindow.h"
+#include "support/ValueStrip.h"
 #include "support/WindowTests.h"
 #include "windows/About/About.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -115,6 +116,13 @@ TEST(HiDpi, CaptionsFitTheirBoxesAndGrowWithTheRatio)
     // The bold attribute button's caption in its widened box.
     const QRect ink = inkOf(main.RBBGColor->font(), main.RBBGColor->caption(), 2);
     EXPECT_LT(ink.width(), 2 * (main.RBBGColor->width() - 22));
+}
+
+TEST(HiDpi, TheValueStripShowsEverySixDigitValueWhole)
+{
+    TColor_Scan main;
+    ASSERT_TRUE(startAlone(main));
+    EXPECT_TRUE(valueStripShowsEveryDigitWhole(main));
 }
 
 } // namespace

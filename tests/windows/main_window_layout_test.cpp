@@ -11,6 +11,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
 #include "support/ShowWindow.h"
+#include "support/ValueStrip.h"
 #include "windows/Colr_frm/Colr_frm.h"
 
 #include <gtest/gtest.h>
@@ -80,14 +81,15 @@ TEST_F(MainWindowTest, EveryControlStandsWhereDesignedWithItsCaptionAndHint)
         {"RBText", w.RBText, w.GBProperty, 8, 37, 57, 17, "Text", "Change text color."},
         {"RBLink", w.RBLink, w.GBProperty, 8, 57, 60, 17, "Link", "Change link color."},
         {"RBVlink", w.RBVlink, w.GBProperty, 8, 77, 60, 17, "VLink", "Change visted link color."},
+        // The values are as wide as six of the face's widest digit.
         {"BGLbl", w.BGLbl, w.PanelDigit, 3, 4, 59, 13, "BGColor #", copy},
-        {"LblBGSum", w.LblBGSum, w.PanelDigit, 62, 4, 43, 13, "000000", copy},
+        {"LblBGSum", w.LblBGSum, w.PanelDigit, 62, 4, 51, 13, "000000", copy},
         {"TextLbl", w.TextLbl, w.PanelDigit, 121, 4, 38, 13, "Text #", copy},
-        {"LblTextSum", w.LblTextSum, w.PanelDigit, 159, 4, 43, 13, "FFFFFF", copy},
+        {"LblTextSum", w.LblTextSum, w.PanelDigit, 159, 4, 51, 13, "FFFFFF", copy},
         {"LinkLbl", w.LinkLbl, w.PanelDigit, 217, 4, 37, 13, "Link #", copy},
-        {"LblLinkSum", w.LblLinkSum, w.PanelDigit, 254, 4, 43, 13, "008080", copy},
+        {"LblLinkSum", w.LblLinkSum, w.PanelDigit, 254, 4, 51, 13, "008080", copy},
         {"VLinkLbl", w.VLinkLbl, w.PanelDigit, 310, 4, 45, 13, "VLink #", copy},
-        {"LblVlinkSum", w.LblVlinkSum, w.PanelDigit, 355, 4, 43, 13, "00FFFF", copy},
+        {"LblVlinkSum", w.LblVlinkSum, w.PanelDigit, 355, 4, 51, 13, "00FFFF", copy},
         {"SBCopy", w.SBCopy, w.PanelSB, 2, 0, 25, 25, "", "Copy Color Schemet to Windows Clipboard."},
         {"SBPaste", w.SBPaste, w.PanelSB, 27, 0, 25, 25, "", "Paste colors from clipboard."},
         {"SBColor", w.SBColor, w.PanelSB, 52, 0, 25, 25, "", "View custom colors."},
@@ -120,6 +122,11 @@ TEST_F(MainWindowTest, NoCaptionOfTheFixedLayoutIsClipped)
         // The ink, not the advance: a bitmap glyph's advance ends in a blank column.
         EXPECT_LE(QFontMetrics(button->font()).boundingRect(button->caption()).right(), text.width());
     }
+}
+
+TEST_F(MainWindowTest, TheValueStripShowsEverySixDigitValueWhole)
+{
+    EXPECT_TRUE(valueStripShowsEveryDigitWhole(w));
 }
 
 // The caption with its focus box, where the style draws them.
@@ -236,18 +243,6 @@ TEST_F(MainWindowTest, TabCyclesThroughTheCheckedButtonTheThreeBarsAndThenTheBox
     w.EditBlueDec->setFocus();
     QTest::keyClick(w.EditBlueDec, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w.RBLink);
-}
-
-TEST_F(MainWindowTest, ClickOnASampleLineIsNotAClickOnTheTile)
-{
-    ASSERT_TRUE(showAndActivate(w));
-    int tileClicks = 0;
-    w.ColorPanel->OnClick = [&](QObject*) { ++tileClicks; };
-    QTest::mouseClick(w.LblText, Qt::LeftButton, {}, QPoint(20, 8));
-    QTest::mouseClick(w.LblVLink, Qt::LeftButton, {}, QPoint(20, 8));
-    EXPECT_EQ(tileClicks, 0);
-    QTest::mouseClick(w.ColorPanel, Qt::LeftButton, {}, QPoint(10, 120));
-    EXPECT_EQ(tileClicks, 1);
 }
 
 TEST_F(MainWindowTest, ToolBarButtonsCarryTheirGlyphs)

@@ -150,16 +150,29 @@ TEST_F(ViewOptionsTest, StoredHintsOffShowsNoBalloonUntilSwitchedOn)
     EXPECT_EQ(balloonOf(w.LabelRedSlide), QString());
 }
 
-TEST_F(ViewOptionsTest, AStoredColourErrorLeavesTheOptionsAsDesigned)
+TEST_F(ViewOptionsTest, AStoredColourErrorStillAppliesTheStoredOptionsAndTheLayoutAgrees)
 {
     ModalAnswer errorBox([](QWidget* box) { ModalAnswer::pressButton(box, QStringLiteral("OK")); });
-    startWith("[Colors]\nBGCOLOR=zzzzzz\n[Options]\nToolBar=0\nHints=0\n");
+    startWith("[Colors]\nBGCOLOR=zzzzzz\nTEXT=102030\n[Options]\nToolBar=0\nHints=0\n");
     EXPECT_TRUE(errorBox.answered());
     TColor_Scan& w = *Color_Scan;
-    EXPECT_FALSE(w.ToolBarMnu->checked()) << "the check mark shows the stored option";
+    EXPECT_EQ(w.LblTextSum->caption(), QStringLiteral("102030")) << "the good colour was not applied";
+    EXPECT_FALSE(w.ToolBarMnu->checked());
+    EXPECT_FALSE(w.PanelSB->isVisible());
+    EXPECT_EQ(w.ColorPanel->top(), 7);
+    EXPECT_EQ(w.clientHeight(), 295);
+    EXPECT_FALSE(w.HlpHints->checked());
+    EXPECT_FALSE(w.SBCopy->showHint());
+
+    // The menu's two switches come back to the stored layout: no gap is left.
+    const auto stored = tops(w);
+    ASSERT_TRUE(chooseFromMenu(w, Qt::Key_O, Qt::Key_T));
     EXPECT_TRUE(w.PanelSB->isVisible());
     EXPECT_EQ(w.clientHeight(), 320);
-    EXPECT_TRUE(w.SBCopy->showHint());
+    EXPECT_EQ(w.ColorPanel->top(), 32);
+    ASSERT_TRUE(chooseFromMenu(w, Qt::Key_O, Qt::Key_T));
+    EXPECT_EQ(w.clientHeight(), 295);
+    EXPECT_EQ(tops(w), stored);
 }
 
 TEST_F(ViewOptionsTest, HelpAndAboutOpenModelesslyAndTheMainWindowKeepsWorking)

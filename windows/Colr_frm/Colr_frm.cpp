@@ -112,8 +112,10 @@ void TColor_Scan::wireEvents()
         channel.decimalBox->OnAccept = [this, &channel](QObject*) { decimalTyped(channel); };
     }
 
-    // The tile answers only where it is bare: its sample lines take their own clicks.
+    // The sample lines cover much of the tile, and a click there means the tile.
     ColorPanel->OnClick = notify(&TColor_Scan::ColorPanelClick);
+    for (TLabel* sample : {LblText, LblLink, LblVLink})
+        sample->OnClick = notify(&TColor_Scan::ColorPanelClick);
     SBColor->OnClick = notify(&TColor_Scan::ColorPanelClick);
     CustomColor1->OnClick = notify(&TColor_Scan::ColorPanelClick);
 

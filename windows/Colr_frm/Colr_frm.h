@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Exceptions.h"
 #include "core/Scheme.h"
 #include "platform/Form.h"
 #include "platform/ScrollBar.h"
@@ -199,6 +200,7 @@ private:
     void createChannelTable();
     void applyDesign();
     void applyTabOrder();
+    void fitSummaries();
     void wireEvents();
 
     // The Set operation that ActiveProperty names; any other letter does nothing.
@@ -229,7 +231,9 @@ private:
     SchemeValues summaries() const;
     SchemeColors previewColors() const;
     void copyAttribute(SchemeSlot slot);
-    void loadSettings();
+    // A stored colour that is not one keeps its design colour; the first
+    // such error is returned for the caller to report.
+    std::optional<EConvertError> loadSettings();
     // What the settings file gets for an attribute: always a colour.
     QString storedValue(const TSchemeAttribute& attribute) const;
     void saveSettings();

@@ -20,6 +20,10 @@
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
 
 const QString copyHint = QStringLiteral("Double-Click here to copy to clipboard!");
@@ -165,6 +169,7 @@ void TColor_Scan::applyDesign()
             return text.isEmpty() ? TTextCheck::Partial : TTextCheck::Refused;
         });
     }
+    fitSummaries();
     LblColor->setVisible(false);
     RBBGColor->setChecked(true);
     describeChannels(SchemeSlot::BGCOLOR);
@@ -195,6 +200,26 @@ void TColor_Scan::applyDesign()
 
     TmrSplash->setInterval(5000);
     TmrSplash->setEnabled(true);
+}
+
+void TColor_Scan::fitSummaries()
+{
+    // The strip was measured for digits narrower than the bold face's "D":
+    // each value gets the room its widest six digits need, up to where the
+    // next caption starts, so no digit is ever cut or misread.
+    const int stripEnd = PanelDigit->width() - 2; // inside both bevels
+    for (std::size_t i = 0; i < attributes_.size(); ++i) {
+        TLabel* summary = attributes_[i].summary;
+        const QFontMetrics metrics(summary->font());
+        int widest = 0;
+        for (const char digit : QByteArrayView("0123456789ABCDEF"))
+            widest = std::max(widest, metrics.horizontalAdvance(QString(6, QLatin1Char(digit))));
+        // Bold glyphs may ink a pixel past their advance.
+        const int needed = widest + 1;
+        const int room = (i + 1 < attributes_.size() ? attributes_[i + 1].caption->left() : stripEnd) - summary->left();
+        summary->setBounds(
+            summary->left(), summary->top(), std::clamp(needed, summary->width(), room), summary->height());
+    }
 }
 
 void TColor_Scan::applyTabOrder()

@@ -3,6 +3,7 @@
 
 #include "windows/Colr_frm/Colr_frm.h"
 
+#include "core/Exceptions.h"
 #include "core/Scheme.h"
 #include "platform/Application.h"
 #include "platform/Timer.h"
@@ -11,11 +12,13 @@
 void TColor_Scan::FormCreate(QObject*)
 {
     ActiveProperty = u'B';
-    // A stored colour that is not one ends the handler in there, with its
-    // error box: the stored options then stay as designed.
-    loadSettings();
+    const std::optional<EConvertError> unreadable = loadSettings();
     ProcString(startupSchemeText(summaries()));
+    // The options apply whatever a colour held, so the check marks and the
+    // layout always agree; a bad colour is reported once all is in place.
     applyStoredOptions();
+    if (unreadable)
+        throw *unreadable;
 }
 
 void TColor_Scan::FormClose(QObject*, TCloseAction&)

@@ -18,7 +18,7 @@ const QString options = QStringLiteral("Options");
 const QString general = QStringLiteral("General");
 } // namespace
 
-void TColor_Scan::loadSettings()
+std::optional<EConvertError> TColor_Scan::loadSettings()
 {
     const TIniFile ini(settingsFile);
     // Each value is read on its own, so a bad one cannot take the next
@@ -47,12 +47,7 @@ void TColor_Scan::loadSettings()
     StartupSnapshot.X = x();
     StartupSnapshot.Y = y();
 
-    if (unreadable) {
-        // The values that were read well are shown before the error box,
-        // which ends the start-up steps as any error in a handler does.
-        ProcString(startupSchemeText(summaries()));
-        throw *unreadable;
-    }
+    return unreadable;
 }
 
 QString TColor_Scan::storedValue(const TSchemeAttribute& attribute) const
