@@ -6,9 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QValidator>
-
-namespace {
 
 class RuleValidator : public QValidator {
 public:
@@ -31,12 +30,15 @@ public:
         case TTextCheck::Partial: return Intermediate;
         case TTextCheck::Refused: break;
         }
+        edit_.refusedNow_ = true;
         return Invalid;
     }
 
 private:
     const TEdit& edit_;
 };
+
+namespace {
 
 QString withoutBlanks(QString text)
 {
@@ -85,6 +87,8 @@ TTextCheck TEdit::check(const QString& text) const
 
 void TEdit::setTyping(bool typing)
 {
+    if (!typing)
+        refused_ = false;
     if (typing == typing_)
         return;
     typing_ = typing;
@@ -102,10 +106,23 @@ void TEdit::restore()
     setTyping(false);
 }
 
+void TEdit::showRefusal()
+{
+    if (!refusalHint_.isEmpty())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalHint_, this, {}, 4000);
+}
+
 void TEdit::finishTyping()
 {
-    if (!typing_)
+    if (!typing_) {
+        refused_ = false;
         return;
+    }
+    if (refused_) {
+        restore();
+        showRefusal();
+        return;
+    }
     if (check(text()) != TTextCheck::Complete) {
         restore();
         return;
@@ -187,7 +204,15 @@ void TEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    refusedNow_ = false;
     TWidget<QLineEdit>::keyPressEvent(event);
+    if (refusedNow_) {
+        refused_ = true;
+        showRefusal();
+    } else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
+        || event->matches(QKeySequence::Cut)) {
+        refused_ = false;
+    }
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

@@ -28,9 +28,14 @@ public:
     void setText(const QString& text);
 
     // A keystroke or paste that would make the text Refused is refused in
-    // place; blanks are dropped, so a value pasted with them still fits.
+    // place, with a balloon saying what the box takes; blanks are dropped, so
+    // a value pasted with them still fits. After a refused key the text is
+    // not what the person typed, so it is not entered until they delete
+    // something to correct it.
     void setRule(TTextRule rule);
     TTextCheck check(const QString& text) const;
+    void setRefusalHint(const QString& hint) { refusalHint_ = hint; }
+    QString refusalHint() const { return refusalHint_; }
 
     // True while the box holds typed text that has not been entered.
     bool typing() const { return typing_; }
@@ -49,12 +54,18 @@ protected:
     QPalette::ColorRole fontColorRole() const override { return QPalette::Text; }
 
 private:
+    friend class RuleValidator;
     void setTyping(bool typing);
+    void showRefusal();
     void restore();
     // The clipboard's text, blanks dropped, when it is a value this box takes.
     std::optional<QString> clipboardValue() const;
 
     TTextRule rule_;
+    QString refusalHint_;
+    // Set by the validator during a keystroke it refuses.
+    mutable bool refusedNow_ = false;
+    bool refused_ = false;
     QString shown_;
     bool typing_ = false;
     bool selectOnRelease_ = false;

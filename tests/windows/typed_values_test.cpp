@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST_F(TypedValuesTest, EnterTabOrAClickElsewhereEntersTheValue)
         {"Tab", [&] { QTest::keyClick(w.EditRedDec, Qt::Key_Tab); }},
         {"Shift+Tab", [&] { QTest::keyClick(w.EditRedDec, Qt::Key_Backtab, Qt::ShiftModifier); }},
         {"a click on the checked attribute button", [&] { choose(w.RBBGColor); }},
-        // The sample line takes no focus; the click enters the value all the same.
-        {"a click on a sample line", [&] { QTest::mouseClick(w.LblText, Qt::LeftButton, {}, QPoint(20, 8)); }},
+        // The strip's caption takes no focus; the click enters the value all the same.
+        {"a click on the value strip", [&] { QTest::mouseClick(w.TextLbl, Qt::LeftButton, {}, QPoint(10, 6)); }},
     };
     int level = 200;
     for (const auto& way : ways) {
@@ -189,6 +190,37 @@ TEST_F(TypedValuesTest, InvalidTextIsRefusedInPlaceWithNoBox)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         QTest::keyClick(w.*c.box, Qt::Key_Escape);
     }
+    expectInvariantAtRest(w);
+}
+
+TEST_F(TypedValuesTest, ARefusedKeySaysWhyAndNothingTheUserDidNotTypeIsEntered)
+{
+    const struct {
+        TEdit* TColor_Scan::*box;
+        const char* keys;
+        const char* why;
+    } cases[] = {
+        {&TColor_Scan::EditRedDec, "300", "0 to 255"},
+        {&TColor_Scan::EditRedHex, "G2", "00 to FF, or a whole colour such as #336699"},
+        {&TColor_Scan::EditGreenHex, "3x", "00 to FF, or a whole colour such as #336699"},
+    };
+    ASSERT_TRUE(showAndActivate(w));
+    const SchemeView before = SchemeView::of(w);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TEdit* box = w.*c.box;
+        QToolTip::hideText();
+        typeInto(box, QLatin1String(c.keys));
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QLatin1String(c.why));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(SchemeView::of(w), before) << "entered " << box->text().toStdString();
+    }
+    // Deleting corrects the text: what is left is the person's own.
+    typeInto(w.EditRedDec, QStringLiteral("300"));
+    QTest::keyClick(w.EditRedDec, Qt::Key_Backspace);
+    QTest::keyClick(w.EditRedDec, Qt::Key_Return);
+    EXPECT_EQ(w.ScrollRed->position(), 3);
     expectInvariantAtRest(w);
 }
 

@@ -162,7 +162,9 @@ void TColor_Scan::applyDesign()
                 return TTextCheck::Complete;
             return typed::hexEntryPrefix(text) ? TTextCheck::Partial : TTextCheck::Refused;
         });
+        channel.hexBox->setRefusalHint(QStringLiteral("00 to FF, or a whole colour such as #336699"));
         channel.decimalBox->setMaxLength(3);
+        channel.decimalBox->setRefusalHint(QStringLiteral("0 to 255"));
         channel.decimalBox->setRule([](const QString& text) {
             if (typed::decimalLevel(text))
                 return TTextCheck::Complete;
