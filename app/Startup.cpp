@@ -21,6 +21,10 @@ void createProgramWindows(TApplication& application)
         if (Color_Scan)
             Color_Scan->Close();
     };
+    application.OnSaveSession = [] {
+        if (Color_Scan)
+            Color_Scan->saveSettings();
+    };
     QApplication::setWindowIcon(programIcon());
     application.CreateForm(FormSplash);
     application.CreateForm(Color_Scan);

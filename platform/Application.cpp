@@ -67,11 +67,11 @@ TApplication::TApplication(int& argc, char** argv)
     // Ending is decided by the main form alone, never by Qt's window count.
     QApplication::setQuitOnLastWindowClosed(false);
 #ifndef QT_NO_SESSIONMANAGER
-    // The desktop asks before it ends the session; as Qt's own fallback
-    // once did, the program then closes as at its close box, and so keeps
-    // the scheme whether or not the session manager's "die" follows.
+    // The desktop asks before it ends the session, and the person may still
+    // cancel the logout: the scheme is kept then and the program goes on.
+    // The session's real end comes as a quit or a signal.
     QObject::connect(
-        qt_.get(), &QGuiApplication::commitDataRequest, qt_.get(), [this](QSessionManager&) { EndSession(); });
+        qt_.get(), &QGuiApplication::commitDataRequest, qt_.get(), [this](QSessionManager&) { SaveSession(); });
 #endif
     loadApplicationFonts();
 }
@@ -149,6 +149,15 @@ void TApplication::EndSession()
     Terminate();
 }
 
+void TApplication::SaveSession()
+{
+    // Nobody may be there to answer a box while the session asks.
+    savingSession_ = true;
+    if (OnSaveSession)
+        dispatch(OnSaveSession);
+    savingSession_ = false;
+}
+
 void TApplication::destroyForms()
 {
     while (!forms_.empty()) {
@@ -177,8 +186,8 @@ void TApplication::ShowException(const QString& message)
     QString text = message;
     if (!text.endsWith(u'.'))
         text += u'.';
-    // No one is there to answer a box while the session ends.
-    if (endingSession_) {
+    // No one is there to answer a box while the session ends or saves.
+    if (endingSession_ || savingSession_) {
         std::fprintf(stderr, "huewise: %s\n", text.toLocal8Bit().constData());
         return;
     }

@@ -56,6 +56,12 @@ public:
     void EndSession();
     std::function<void()> OnEndSession;
 
+    // The desktop session asks the program to keep its state, as before a
+    // logout the person may still cancel: OnSaveSession runs, with errors
+    // going to stderr instead of a box, and the program goes on.
+    void SaveSession();
+    std::function<void()> OnSaveSession;
+
     // Frees the forms, last first, and forgets a Terminate() and an ended
     // session, so tests can start the program's windows more than once in
     // one process.
@@ -73,6 +79,7 @@ private:
     bool running_ = false;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
     bool endingSession_ = false;
+    bool savingSession_ = false;
 };
 
 extern TApplication* Application;

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <private/qguiapplication_p.h>
 
 namespace {
 
@@ -208,6 +209,51 @@ TEST_F(LifecycleTest, EndingFromOutsideClosesLikeTheCloseBoxWithSaveSettingsHono
         EXPECT_FALSE(Color_Scan->isVisible());
         EXPECT_TRUE(readFile(settingsPath()).contains(c.text)) << readFile(settingsPath()).toStdString();
     }
+}
+
+// What the desktop sends before a logout the person may still cancel.
+void sessionAsksToSave()
+{
+    QGuiApplicationPrivate::instance()->commitData();
+}
+
+TEST_F(LifecycleTest, TheSessionsSaveRequestKeepsTheSchemeAndTheProgramGoesOn)
+{
+    for (const bool saveSettings : {true, false}) {
+        SCOPED_TRACE(saveSettings ? "Save Settings on" : "Save Settings off");
+        Application->Reset();
+        removeSettings();
+        createProgramWindows(*Application);
+        handOver();
+        Color_Scan->SaveSettings->setChecked(saveSettings);
+        Color_Scan->ProcString(QStringLiteral("TEXT=\"#123456\""));
+        sessionAsksToSave();
+        EXPECT_FALSE(Application->terminated()) << "a cancelled logout would leave the program gone";
+        EXPECT_TRUE(Color_Scan->isVisible());
+        EXPECT_TRUE(readFile(settingsPath()).contains(saveSettings ? "TEXT=123456\n" : "TEXT=FFFFFF\n"))
+            << readFile(settingsPath()).toStdString();
+        // The program still answers, and its real end saves again.
+        Color_Scan->ProcString(QStringLiteral("TEXT=\"#654321\""));
+        Application->EndSession();
+        EXPECT_TRUE(Application->terminated());
+        EXPECT_EQ(readFile(settingsPath()).contains("TEXT=654321\n"), saveSettings);
+    }
+}
+
+TEST_F(LifecycleTest, ASaveRequestThatCannotWriteShowsNoBox)
+{
+    handOver();
+    ASSERT_TRUE(QDir().mkpath(settingsPath())) << "a folder where the file belongs";
+    QStringList shown;
+    {
+        ModalAnswer answer([&](QWidget* modal) {
+            shown << readBox(modal).text;
+            ModalAnswer::pressButton(modal, QStringLiteral("OK"));
+        });
+        sessionAsksToSave();
+    }
+    EXPECT_EQ(shown, QStringList{});
+    EXPECT_FALSE(Application->terminated());
 }
 
 TEST_F(LifecycleTest, EndingFromOutsideDismissesAnOpenBoxAndTakesNothingFromIt)

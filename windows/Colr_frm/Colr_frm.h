@@ -192,6 +192,8 @@ public:
     void FormClose(QObject* Sender, TCloseAction& Action);
     void HlpHintsClick(QObject* Sender);
     void TmrSplashTimer(QObject* Sender);
+    // Writes the settings file as closing does ("&Save Settings" honoured).
+    void saveSettings();
 
 private:
     void createControls();
@@ -236,7 +238,6 @@ private:
     std::optional<EConvertError> loadSettings();
     // What the settings file gets for an attribute: always a colour.
     QString storedValue(const TSchemeAttribute& attribute) const;
-    void saveSettings();
     // A stored position no screen shows goes to the middle of the primary one.
     void keepOnAScreen();
     void applyStoredOptions();
