@@ -11,8 +11,9 @@
 # make package  the Debian package, in build/release
 
 # What building and running Huewise needs: build tools, Qt with its X11 and
-# Wayland plugins, and the fonts the fixed layout was measured with.
-RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+# Wayland plugins, XCB to ask the clipboard's owner directly, and the fonts
+# the fixed layout was measured with.
+RUN_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
 	qt6-wayland fonts-wine fonts-liberation2 fonts-dejavu-core
 # What the tests add: GoogleTest; what the window and end-to-end tests drive
 # the program with; the desktop-file and AppStream validators, dpkg-shlibdeps

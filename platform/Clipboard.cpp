@@ -3,6 +3,8 @@
 
 #include "platform/Clipboard.h"
 
+#include "platform/ClipboardOwner.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -27,6 +29,20 @@ QString TClipboard::asText() const
     const QString text = data->text();
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     return nul < 0 ? text : text.left(nul);
+}
+
+TClipboard::Read TClipboard::readText() const
+{
+    // Only X makes the program wait on another; what the program owns
+    // itself Qt reads at once.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !QGuiApplication::clipboard()->ownsClipboard()) {
+        switch (probeX11ClipboardOwner(std::chrono::milliseconds(1500))) {
+        case TClipboardOwner::None: return {};
+        case TClipboardOwner::Silent: return {{}, true};
+        case TClipboardOwner::Answers: break;
+        }
+    }
+    return {asText()};
 }
 
 TClipboard& Clipboard()

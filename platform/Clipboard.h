@@ -14,6 +14,13 @@ public:
     // Up to its first NUL; the empty text when the clipboard holds no text,
     // only a picture, or cannot be read.
     QString asText() const;
+    // The same, except that an owner that does not answer within a second
+    // and a half gives no text and says so, instead of freezing the window.
+    struct Read {
+        QString text;
+        bool ownerSilent = false;
+    };
+    Read readText() const;
 };
 
 // One for the application, created on first use.

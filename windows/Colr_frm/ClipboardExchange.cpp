@@ -55,7 +55,12 @@ void TColor_Scan::CopyCssClick(QObject*)
 
 void TColor_Scan::SBPasteClick(QObject*)
 {
-    ProcString(upperCaseAscii(Clipboard().asText()));
+    const TClipboard::Read read = Clipboard().readText();
+    if (read.ownerSilent) {
+        showNotice(QStringLiteral("The program holding the clipboard did not answer; nothing was pasted."));
+        return;
+    }
+    ProcString(upperCaseAscii(read.text));
 }
 
 void TColor_Scan::ProcString(QString Text)

@@ -249,6 +249,9 @@ private:
     // The bars' accessible descriptions name the attribute they now edit.
     void describeChannels(SchemeSlot slot);
     void placeContrastForm();
+    // A short word about what just happened, by the value strip; it needs
+    // no answer and goes by itself.
+    void showNotice(const QString& text);
 
     std::array<TSchemeAttribute, 4> attributes_{};
     std::array<TChannelRow, 3> channels_{};
