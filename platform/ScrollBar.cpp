@@ -44,6 +44,9 @@ void TScrollBar::paintEvent(QPaintEvent* event)
     option.initFrom(this);
     option.rect = rect().adjusted(1, 1, -1, -1);
     option.backgroundColor = palette().color(QPalette::Window);
+    // Styles draw the mark only once a key has moved the focus in this
+    // window; a bar clicked into takes the keys just the same.
+    option.state |= QStyle::State_KeyboardFocusChange;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 

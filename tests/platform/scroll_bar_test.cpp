@@ -164,6 +164,40 @@ TEST_F(ScrollBarTest, HandlerCanOverrideTheProposedLevel)
     EXPECT_EQ(bar->position(), 7);
 }
 
+// How many pixels of each edge (the two rows or columns next to it) differ.
+struct EdgeChanges {
+    int top = 0, bottom = 0, left = 0, right = 0;
+};
+
+EdgeChanges edgeChanges(const QImage& with, const QImage& without)
+{
+    EdgeChanges changes;
+    for (int x = 0; x < with.width(); ++x) {
+        for (int y : {1, 2}) {
+            changes.top += with.pixel(x, y) != without.pixel(x, y);
+            changes.bottom += with.pixel(x, with.height() - 1 - y) != without.pixel(x, with.height() - 1 - y);
+        }
+    }
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x : {1, 2}) {
+            changes.left += with.pixel(x, y) != without.pixel(x, y);
+            changes.right += with.pixel(with.width() - 1 - x, y) != without.pixel(with.width() - 1 - x, y);
+        }
+    }
+    return changes;
+}
+
+// The mark runs along the edge, all round: every side changes.
+void expectMarkAllRound(const QImage& with, const QImage& without)
+{
+    ASSERT_EQ(with.size(), without.size());
+    const EdgeChanges changes = edgeChanges(with, without);
+    EXPECT_GT(changes.top, with.width() / 2);
+    EXPECT_GT(changes.bottom, with.width() / 2);
+    EXPECT_GT(changes.left, with.height() / 2);
+    EXPECT_GT(changes.right, with.height() / 2);
+}
+
 TEST_F(ScrollBarTest, FocusShowsAMarkAroundTheBar)
 {
     QApplication::setActiveWindow(&form);
@@ -176,28 +210,25 @@ TEST_F(ScrollBarTest, FocusShowsAMarkAroundTheBar)
     const QImage without = bar->grab().toImage();
     QTest::keyClick(other, Qt::Key_Tab);
     ASSERT_TRUE(bar->hasFocus());
-    const QImage with = bar->grab().toImage();
-    ASSERT_EQ(with.size(), without.size());
-    // The mark runs along the edge, all round: every side changes.
-    int top = 0, bottom = 0, left = 0, right = 0;
-    for (int x = 0; x < with.width(); ++x) {
-        for (int y : {1, 2}) {
-            top += with.pixel(x, y) != without.pixel(x, y);
-            bottom += with.pixel(x, with.height() - 1 - y) != without.pixel(x, with.height() - 1 - y);
-        }
-    }
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x : {1, 2}) {
-            left += with.pixel(x, y) != without.pixel(x, y);
-            right += with.pixel(with.width() - 1 - x, y) != without.pixel(with.width() - 1 - x, y);
-        }
-    }
-    EXPECT_GT(top, with.width() / 2);
-    EXPECT_GT(bottom, with.width() / 2);
-    EXPECT_GT(left, with.height() / 2);
-    EXPECT_GT(right, with.height() / 2);
+    expectMarkAllRound(bar->grab().toImage(), without);
     QTest::keyClick(bar, Qt::Key_Tab);
     EXPECT_EQ(bar->grab().toImage(), without) << "the mark stays after the focus left";
+}
+
+TEST_F(ScrollBarTest, FocusTakenByAClickShowsTheMarkToo)
+{
+    // No key has been pressed in this window: the focus comes from the mouse alone.
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* other = new ProbeBar(form.client());
+    other->setBounds(64, 0, 121, 18);
+    other->show();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->part(QStyle::SC_ScrollBarSlider).center());
+    ASSERT_TRUE(bar->hasFocus());
+    const QImage with = bar->grab().toImage();
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->part(QStyle::SC_ScrollBarSlider).center());
+    ASSERT_FALSE(bar->hasFocus());
+    expectMarkAllRound(with, bar->grab().toImage());
 }
 
 TEST_F(ScrollBarTest, WheelNotchIsOneStepEndedAtOnce)
