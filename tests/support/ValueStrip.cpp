@@ -3,6 +3,8 @@
 
 #include "support/ValueStrip.h"
 
+#include "support/Ink.h"
+
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -10,27 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-
-namespace {
-
-// The columns, in device pixels, where an image differs from its corner.
-std::pair<int, int> inkColumns(const QImage& image)
-{
-    const QRgb ground = image.pixel(0, 0);
-    int first = image.width();
-    int last = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != ground) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    return {first, last};
-}
-
-} // namespace
 
 ::testing::AssertionResult valueStripShowsEveryDigitWhole(TColor_Scan& window)
 {

@@ -7,6 +7,7 @@
 #include "platform/RadioButton.h"
 #include "platform/TabbedNotebook.h"
 #include "support/QtPrinters.h"
+#include "support/Ink.h"
 #include "support/ShowWindow.h"
 #include "support/ValueStrip.h"
 #include "support/WindowTests.h"
@@ -116,6 +117,24 @@ TEST(HiDpi, CaptionsFitTheirBoxesAndGrowWithTheRatio)
     // The bold attribute button's caption in its widened box.
     const QRect ink = inkOf(main.RBBGColor->font(), main.RBBGColor->caption(), 2);
     EXPECT_LT(ink.width(), 2 * (main.RBBGColor->width() - 22));
+}
+
+TEST(HiDpi, ChannelCaptionsAndTheirOutlineAreNotCutAtEitherEdge)
+{
+    TColor_Scan main;
+    ASSERT_TRUE(startAlone(main));
+    // Where the layout ends each caption (red, green, blue).
+    const int designedRight[] = {54, 57, 57};
+    for (std::size_t i = 0; i < main.channels().size(); ++i) {
+        TLabel* caption = main.channels()[i].caption;
+        SCOPED_TRACE(caption->caption().toStdString());
+        const QImage shown = caption->grab().toImage();
+        const auto [first, last] = inkColumns(shown);
+        EXPECT_GT(first, 0) << "the caption touches its left edge";
+        EXPECT_LT(last, shown.width() - 1);
+        // Right-aligned: it still ends where the layout put it.
+        EXPECT_EQ(caption->geometry().right(), designedRight[i]);
+    }
 }
 
 TEST(HiDpi, TheValueStripShowsEverySixDigitValueWhole)

@@ -64,7 +64,8 @@ TEST_F(MainWindowTest, EveryControlStandsWhereDesignedWithItsCaptionAndHint)
         {"HexLbl", w.HexLbl, w.PnlMain, 200, 176, 26, 16, "Hex", "Hexagonal value."},
         {"DecLbl", w.DecLbl, w.PnlMain, 240, 176, 25, 16, "Dec", "Decimal Value."},
         {"LabelRedSlide", w.LabelRedSlide, w.PnlMain, 29, 196, 26, 16, "Red", ""},
-        {"LabelGreenSlide", w.LabelGreenSlide, w.PnlMain, 19, 227, 39, 16, "Green", ""},
+        // Grown a pixel to the left for its ring; it still ends where it was.
+        {"LabelGreenSlide", w.LabelGreenSlide, w.PnlMain, 18, 227, 40, 16, "Green", ""},
         {"LabelBlueSlide", w.LabelBlueSlide, w.PnlMain, 28, 259, 30, 16, "Blue", ""},
         {"ScrollRed", w.ScrollRed, w.PnlMain, 64, 192, 121, 25, "", "Change Red color level."},
         {"ScrollGreen", w.ScrollGreen, w.PnlMain, 64, 224, 121, 25, "", "Change Green color level."},

@@ -150,6 +150,17 @@ void TColor_Scan::applyDesign()
         const TColor ground = shownColor(caption->color(), caption->palette());
         if (contrast::ratio(shownColor(caption->fontColor(), caption->palette()), ground) < contrast::largeTextAA)
             caption->setOutline(clBlack);
+        // A caption wider than its box (a scalable face at 200 %, or with its
+        // ring) grows to the left, where nothing stands; being right-aligned,
+        // its text stays where it was.
+        // The ring is drawn a pixel inside the box and a pixel round each
+        // letter, so it may touch the edge but no more.
+        const int margin = caption->outline() ? 3 : 1;
+        const int needed = QFontMetrics(caption->font()).boundingRect(caption->caption()).width() + margin;
+        if (needed > caption->width()) {
+            const int right = caption->left() + caption->width();
+            caption->setBounds(right - needed, caption->top(), needed, caption->height());
+        }
 
         channel.bar->setMin(0);
         channel.bar->setMax(255);
