@@ -17,6 +17,12 @@ namespace placement {
 // inside the area. When none of them fits, the area's bottom right corner.
 QPoint besideWindow(const QRect& owner, const QSize& size, const QRect& area, int gap);
 
+// As besideWindow, for a window that may be shown smaller: when no side has
+// room for all of it, the side that shows the most of it, and the window cut
+// to that room, so it still covers nothing of the owner; never smaller than
+// `smallest`, which may then cover the owner's edge as little as it can.
+QRect besideWindowFitted(const QRect& owner, const QSize& size, const QRect& area, int gap, const QSize& smallest);
+
 // Whether a person can reach the window whose frame is `frame`: the strip
 // along its top, `topStrip` pixels high (title bar and menu bar), lies in
 // one of the screens' available `areas` from top to bottom, and at least

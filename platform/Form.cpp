@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 void TFormClient::resizeEvent(QResizeEvent* event)
@@ -78,6 +79,31 @@ void TForm::setFormStyle(TFormStyle style)
 void TForm::setMenuBar(QMenuBar* menuBar)
 {
     layout_->setMenuBar(menuBar);
+}
+
+void TForm::setViewLimit(std::optional<QSize> limit)
+{
+    const QSize whole = client_->size();
+    const bool needed = limit && (whole.width() > limit->width() || whole.height() > limit->height());
+    if (!needed) {
+        if (!scroller_)
+            return;
+        scroller_->takeWidget();
+        layout_->replaceWidget(scroller_, client_);
+        client_->show();
+        delete scroller_;
+        scroller_ = nullptr;
+        layout_->activate();
+        return;
+    }
+    if (!scroller_) {
+        scroller_ = new QScrollArea(this);
+        scroller_->setFrameShape(QFrame::NoFrame);
+        layout_->replaceWidget(client_, scroller_);
+        scroller_->setWidget(client_);
+    }
+    scroller_->setFixedSize(whole.boundedTo(*limit));
+    layout_->activate();
 }
 
 void TForm::Show()

@@ -7,7 +7,10 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QMenuBar;
+class QScrollArea;
 class QVBoxLayout;
 
 enum class TBorderStyle { bsNone, bsSingle, bsDialog };
@@ -53,6 +56,12 @@ public:
 
     void setMenuBar(QMenuBar* menuBar);
 
+    // On a screen too small for the whole window: the client area is shown
+    // in a view of at most `limit`, with scroll bars for the rest. No limit,
+    // or one the client fits, shows it whole again.
+    void setViewLimit(std::optional<QSize> limit);
+    bool scrolled() const { return scroller_ != nullptr; }
+
     void Show();
     void Hide() { hide(); }
     // Runs OnClose, then hides the window, or ends the program when this is
@@ -71,6 +80,7 @@ protected:
 private:
     QVBoxLayout* layout_;
     TFormClient* client_;
+    QScrollArea* scroller_ = nullptr;
     TPosition position_ = TPosition::poDesigned;
     bool visibleAtCreation_ = false;
     bool placed_ = false;

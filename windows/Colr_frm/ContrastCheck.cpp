@@ -15,6 +15,8 @@ namespace {
 
 // Between the main window's frame and the Contrast window's.
 constexpr int contrastGap = 8;
+// Small enough for a screen with little room, large enough to read a row.
+constexpr QSize smallestContrastView(240, 160);
 
 } // namespace
 
@@ -44,8 +46,13 @@ void TColor_Scan::placeContrastForm()
         return;
     // Its frame is not known before it is first shown: take ours as its like.
     const QSize frame = frameGeometry().size() - geometry().size();
-    ContrastForm->move(placement::besideWindow(
-        frameGeometry(), ContrastForm->size() + frame, screen->availableGeometry(), contrastGap));
+    const QSize whole(ContrastForm->clientWidth(), ContrastForm->clientHeight());
+    // On a small screen it is shown smaller, scrolled, rather than over the
+    // sliders, the menu or the value strip.
+    const QRect placed = placement::besideWindowFitted(
+        frameGeometry(), whole + frame, screen->availableGeometry(), contrastGap, smallestContrastView + frame);
+    ContrastForm->setViewLimit(placed.size() - frame);
+    ContrastForm->move(placed.topLeft());
     contrastPlacedAt_ = ContrastForm->pos();
 }
 
