@@ -4,6 +4,7 @@
 #include "core/Exceptions.h"
 #include "core/IniFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/QtPrinters.h"
 #include "support/TemporaryConfig.h"
 #include "support/Unprivileged.h"
@@ -18,25 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString settingsPath()
-{
-    return TIniFile(QStringLiteral("Huewise.ini")).path();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class IniFileTest : public ::testing::Test {
 protected:

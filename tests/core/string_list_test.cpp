@@ -4,6 +4,7 @@
 #include "core/Exceptions.h"
 #include "core/StringList.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/QtPrinters.h"
 #include "support/Unprivileged.h"
 
@@ -17,19 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 TEST(ColorFileLines, SplitAtEveryKindOfLineEndUpToANul)
 {

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Startup.h"
-#include "core/IniFile.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Label.h"
@@ -10,6 +9,7 @@
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
+#include "support/Files.h"
 #include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
 #include "windows/About/About.h"
@@ -30,17 +30,6 @@
 #include <QTest>
 
 namespace {
-
-QString settingsPath()
-{
-    return TIniFile(QStringLiteral("Huewise.ini")).path();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void removeSettings()
 {

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Startup.h"
-#include "core/IniFile.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
+#include "support/Files.h"
 #include "support/ModalAnswer.h"
 #include "windows/Colr_frm/Colr_frm.h"
 #include "windows/Splash/Splash.h"
@@ -25,25 +25,6 @@
 #include <optional>
 
 namespace {
-
-QString settingsPath()
-{
-    return TIniFile(QStringLiteral("Huewise.ini")).path();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class SettingsTest : public ::testing::Test {
 protected:
