@@ -35,10 +35,10 @@ std::string valueName(std::string_view value)
             name += c;
         else if (const char* word = spelled(c))
             name += word;
-        else if (name.empty() || name.back() != '_')
+        else
             name += '_';
     }
-    return name == "_" ? "Blank" : name;
+    return value.find_first_not_of(' ') == std::string_view::npos ? "Blank" : name;
 }
 
 std::string phraseName(std::string_view phrase)

@@ -15,8 +15,8 @@
 
 // A value as it is written: letters and digits kept, the signs values are
 // made of spelled out ("$FF" DollarFF, "-1" Minus1, "50%" 50Pct, "#fff"
-// Hashfff, "1.5" 1Dot5, "+7" Plus7), every other run of characters one "_",
-// "" Empty and blanks alone Blank.
+// Hashfff, "1.5" 1Dot5, "+7" Plus7), every other character "_", "" Empty
+// and blanks alone Blank.
 std::string valueName(std::string_view value);
 
 // A phrase as words run together: "right, tops aligned" RightTopsAligned.
