@@ -46,6 +46,9 @@ std::string phraseName(std::string_view phrase)
     std::string name;
     bool wordStarts = true;
     for (char c : phrase) {
+        // "manager's" is one word.
+        if (c == '\'')
+            continue;
         if (!isLetterOrDigit(c)) {
             wordStarts = true;
             continue;

@@ -19,7 +19,8 @@
 // and blanks alone Blank.
 std::string valueName(std::string_view value);
 
-// A phrase as words run together: "right, tops aligned" RightTopsAligned.
+// A phrase as words run together: "right, tops aligned" RightTopsAligned,
+// "the strip's last line" TheStripsLastLine.
 std::string phraseName(std::string_view phrase);
 
 // The row's own `name`.
