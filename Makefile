@@ -5,6 +5,8 @@
 #            (make run ARGS="--version" passes arguments to it)
 # make test  install what is missing, build with sanitizers, run every test
 #            and the fuzz targets' short runs
+# make check  the quick loop while editing: the sanitizer build, then the
+#            core, platform, windows and style tests only
 # make fuzz  run each fuzz target for FUZZ_SECONDS (default 60)
 # make check-valgrind  the pure tests, under valgrind memcheck
 # make bench  benchmarks, start-up time and peak memory
@@ -46,7 +48,7 @@ export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions
 export ASAN_OPTIONS := detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 
-.PHONY: run test deps build build-test build-fuzz fuzz check-valgrind bench clean
+.PHONY: run test check deps build build-test build-fuzz fuzz check-valgrind bench clean
 
 run: PACKAGES := $(RUN_PACKAGES)
 run: deps build
@@ -55,6 +57,11 @@ run: deps build
 test: deps build-test build-fuzz
 	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD_FUZZ) && ctest --output-on-failure -j $(JOBS)
+
+# Leaves out the e2e, packaging and fuzz tests, which take minutes; `make
+# test` runs them.
+check: deps build-test
+	cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) -L '^(core|platform|windows|style)$$'
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \

@@ -6,6 +6,7 @@
 #include "core/IniFile.h"
 #include "core/StringList.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/QtPrinters.h"
 #include "support/TemporaryConfig.h"
 
@@ -25,12 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // One kind of file the program writes, in two versions large enough that a
 // write takes a while.
@@ -198,13 +193,6 @@ mode_t modeOf(const QString& path)
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 const TTemporaryFile kinds[] = {TTemporaryFile::Unnamed, TTemporaryFile::Named};

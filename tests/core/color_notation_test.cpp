@@ -3,6 +3,7 @@
 
 #include "core/ColorNotation.h"
 #include "core/Exceptions.h"
+#include "support/RowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -28,27 +29,30 @@ const Levels levelCases[] = {
 
 } // namespace
 
-TEST(ColorNotation, LevelsConvertThroughEveryNotation)
-{
-    for (const Levels& c : levelCases) {
-        SCOPED_TRACE(c.scheme);
-        const TColor color = rgbColor(c.red, c.green, c.blue);
-        EXPECT_EQ(color, c.color);
-        EXPECT_EQ(colorValueText(color), QLatin1String(c.colorText));
-        EXPECT_EQ(schemeValue(color), QLatin1String(c.scheme));
-        EXPECT_EQ(colorValue(QLatin1String(c.scheme)), c.color);
-        EXPECT_EQ(redOf(color), c.red);
-        EXPECT_EQ(greenOf(color), c.green);
-        EXPECT_EQ(blueOf(color), c.blue);
+class LevelsOfAColour : public ::testing::TestWithParam<Levels> {};
 
-        const int levels[] = {c.red, c.green, c.blue};
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(hexBoxText(levels[i]), QLatin1String(c.hex[i]));
-            EXPECT_EQ(decimalBoxText(levels[i]), QLatin1String(c.dec[i]));
-        }
-        EXPECT_EQ(workingColor(hexBoxText(c.red), hexBoxText(c.green), hexBoxText(c.blue)), QLatin1String(c.scheme));
+TEST_P(LevelsOfAColour, LevelsConvertThroughEveryNotation)
+{
+    const Levels& c = GetParam();
+    const TColor color = rgbColor(c.red, c.green, c.blue);
+    EXPECT_EQ(color, c.color);
+    EXPECT_EQ(colorValueText(color), QLatin1String(c.colorText));
+    EXPECT_EQ(schemeValue(color), QLatin1String(c.scheme));
+    EXPECT_EQ(colorValue(QLatin1String(c.scheme)), c.color);
+    EXPECT_EQ(redOf(color), c.red);
+    EXPECT_EQ(greenOf(color), c.green);
+    EXPECT_EQ(blueOf(color), c.blue);
+
+    const int levels[] = {c.red, c.green, c.blue};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(hexBoxText(levels[i]), QLatin1String(c.hex[i]));
+        EXPECT_EQ(decimalBoxText(levels[i]), QLatin1String(c.dec[i]));
     }
+    EXPECT_EQ(workingColor(hexBoxText(c.red), hexBoxText(c.green), hexBoxText(c.blue)), QLatin1String(c.scheme));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ColorNotation, LevelsOfAColour, ::testing::ValuesIn(levelCases), FieldValueName<&Levels::scheme>());
 
 TEST(ColorNotation, DesignColoursGiveTheDefaultSchemeValues)
 {
@@ -69,6 +73,7 @@ TEST(ColorNotation, LowerCaseSchemeValueReadsLikeUpperCaseAndComesBackUpper)
 TEST(ColorNotation, PairSwapIsItsOwnInverse)
 {
     for (const char* text : {"0080FF", "123456", "abcdef", "000000"}) {
+        SCOPED_TRACE(text);
         const QString original = QLatin1String(text);
         EXPECT_EQ(swapPairs(original), original.mid(4, 2) + original.mid(2, 2) + original.mid(0, 2));
         EXPECT_EQ(swapPairs(swapPairs(original)), original);

@@ -3,6 +3,7 @@
 
 #include "core/CustomColors.h"
 #include "core/Exceptions.h"
+#include "support/RowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -29,35 +30,40 @@ TEST(CustomColorList, StartupLinesNameNoEntryAndStayAtTheHead)
     EXPECT_EQ(list.lines(), expected);
 }
 
-TEST(CustomColorList, EntriesAreReadAndRewrittenInPlace)
+struct Entries {
+    const char* name;
+    QStringList lines;
+    TColor firstBox;
+    QStringList rewritten; // with box 1 left as read
+};
+
+const Entries entryCases[] = {
+    {"lower-case name and short value", {"colora=ff"}, 255, QStringList{"ColorA=0000FF"} + entries(1, "FFFFFFFF")},
+    {"empty value counts as missing and is filled in at its place", {"x", "ColorA=", "y"}, -1,
+        QStringList{"x", "ColorA=FFFFFFFF", "y"} + entries(1, "FFFFFFFF")},
+    {"only the first of two lines is used", {"ColorA=000001", "COLORA=000002"}, 1,
+        QStringList{"ColorA=000001", "COLORA=000002"} + entries(1, "FFFFFFFF")},
+    {"eight digits are a 32-bit pattern", {"ColorA=FFFFFFFF"}, -1,
+        QStringList{"ColorA=FFFFFFFF"} + entries(1, "FFFFFFFF")},
+    {"other names and lines without = ride along", {"ColorQ=12", "Color", "=5", "ColorA=a0b0c0"}, 0xA0B0C0,
+        QStringList{"ColorQ=12", "Color", "=5", "ColorA=A0B0C0"} + entries(1, "FFFFFFFF")},
+};
+
+class ColorFileEntries : public ::testing::TestWithParam<Entries> {};
+
+TEST_P(ColorFileEntries, EntriesAreReadAndRewrittenInPlace)
 {
-    const struct {
-        const char* name;
-        QStringList lines;
-        TColor firstBox;
-        QStringList rewritten; // with box 1 left as read
-    } cases[] = {
-        {"lower-case name and short value", {"colora=ff"}, 255, QStringList{"ColorA=0000FF"} + entries(1, "FFFFFFFF")},
-        {"empty value counts as missing and is filled in at its place", {"x", "ColorA=", "y"}, -1,
-            QStringList{"x", "ColorA=FFFFFFFF", "y"} + entries(1, "FFFFFFFF")},
-        {"only the first of two lines is used", {"ColorA=000001", "COLORA=000002"}, 1,
-            QStringList{"ColorA=000001", "COLORA=000002"} + entries(1, "FFFFFFFF")},
-        {"eight digits are a 32-bit pattern", {"ColorA=FFFFFFFF"}, -1,
-            QStringList{"ColorA=FFFFFFFF"} + entries(1, "FFFFFFFF")},
-        {"other names and lines without = ride along", {"ColorQ=12", "Color", "=5", "ColorA=a0b0c0"}, 0xA0B0C0,
-            QStringList{"ColorQ=12", "Color", "=5", "ColorA=A0B0C0"} + entries(1, "FFFFFFFF")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TStringList list;
-        for (const QString& line : c.lines)
-            list.add(line);
-        CustomColorBoxes boxes = boxesFromList(list);
-        EXPECT_EQ(boxes[0], c.firstBox);
-        rewriteList(list, boxes);
-        EXPECT_EQ(list.lines(), c.rewritten);
-    }
+    TStringList list;
+    for (const QString& line : GetParam().lines)
+        list.add(line);
+    CustomColorBoxes boxes = boxesFromList(list);
+    EXPECT_EQ(boxes[0], GetParam().firstBox);
+    rewriteList(list, boxes);
+    EXPECT_EQ(list.lines(), GetParam().rewritten);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CustomColorList, ColorFileEntries, ::testing::ValuesIn(entryCases), FieldPhraseName<&Entries::name>());
 
 TEST(CustomColorList, LaterBoxesKeepTheirOrderAndUpperCaseNames)
 {
@@ -75,18 +81,22 @@ TEST(CustomColorList, LaterBoxesKeepTheirOrderAndUpperCaseNames)
     EXPECT_EQ(list[4], QStringLiteral("ColorD=FFFFFFFF"));
 }
 
-TEST(CustomColorList, ValueThatIsNotOneToEightHexDigitsStopsTheFilling)
+const char* const badEntryValues[] = {"XYZ", " FFFFFF", "123456789", "-1", "+1", "FF FF", "0x12"};
+
+class BadEntryValue : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadEntryValue, ValueThatIsNotOneToEightHexDigitsStopsTheFilling)
 {
-    for (const char* value : {"XYZ", " FFFFFF", "123456789", "-1", "+1", "FF FF", "0x12"}) {
-        SCOPED_TRACE(value);
-        TStringList list{QStringLiteral("ColorA=") + QLatin1String(value)};
-        try {
-            boxesFromList(list);
-            ADD_FAILURE() << "accepted";
-        } catch (const EConvertError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("'$%1' is not a valid integer value").arg(QLatin1String(value)));
-        }
+    const char* value = GetParam();
+    TStringList list{QStringLiteral("ColorA=") + QLatin1String(value)};
+    try {
+        boxesFromList(list);
+        ADD_FAILURE() << "accepted";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("'$%1' is not a valid integer value").arg(QLatin1String(value)));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CustomColorList, BadEntryValue, ::testing::ValuesIn(badEntryValues), ValueName());
 
 } // namespace

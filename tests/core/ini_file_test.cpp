@@ -4,7 +4,9 @@
 #include "core/Exceptions.h"
 #include "core/IniFile.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/QtPrinters.h"
+#include "support/RowNames.h"
 #include "support/TemporaryConfig.h"
 #include "support/Unprivileged.h"
 
@@ -19,82 +21,76 @@
 
 namespace {
 
-QString settingsPath()
-{
-    return TIniFile(QStringLiteral("Huewise.ini")).path();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class IniFileTest : public ::testing::Test {
 protected:
     TemporaryConfig config;
     TIniFile ini{QStringLiteral("Huewise.ini")};
 };
 
-TEST(IniInteger, ReadsTheStoredIntegerForms)
+struct StoredInteger {
+    const char* text;
+    std::optional<int> value;
+};
+
+const StoredInteger storedIntegers[] = {
+    {"0", 0},
+    {"$0", 0},
+    {"0x0", 0},
+    {"1", 1},
+    {"2", 2},
+    {"-1", -1},
+    {"0x1", 1},
+    {"0x10", 16},
+    {"$10", 16},
+    {"0X1f", 31},
+    {"  42", 42},
+    {"+7", 7},
+    {"-40", -40},
+    {"$FFFFFFFF", -1},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    {"true", {}},
+    {"false", {}},
+    {"yes", {}},
+    {"", {}},
+    {"12abc", {}},
+    {"1.5", {}},
+    {"2147483648", {}},
+    {"$123456789", {}},
+    {"-$10", {}},
+    {"$", {}},
+    {"0x", {}},
+    {"12 ", {}},
+};
+
+struct StoredBool {
+    const char* stored;
+    bool value;
+};
+
+const StoredBool storedBools[] = {{"0", false}, {"$0", false}, {"0x0", false}, {"1", true}, {"2", true}, {"-1", true},
+    {"0x1", true}, {"true", true}, {"false", true}, {"yes", true}, {"", true}};
+
+class IniIntegerText : public ::testing::TestWithParam<StoredInteger> {};
+
+TEST_P(IniIntegerText, ReadsTheStoredIntegerForms)
 {
-    const struct {
-        const char* text;
-        std::optional<int> value;
-    } cases[] = {
-        {"0", 0},
-        {"$0", 0},
-        {"0x0", 0},
-        {"1", 1},
-        {"2", 2},
-        {"-1", -1},
-        {"0x1", 1},
-        {"0x10", 16},
-        {"$10", 16},
-        {"0X1f", 31},
-        {"  42", 42},
-        {"+7", 7},
-        {"-40", -40},
-        {"$FFFFFFFF", -1},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-        {"true", {}},
-        {"false", {}},
-        {"yes", {}},
-        {"", {}},
-        {"12abc", {}},
-        {"1.5", {}},
-        {"2147483648", {}},
-        {"$123456789", {}},
-        {"-$10", {}},
-        {"$", {}},
-        {"0x", {}},
-        {"12 ", {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(iniInteger(QLatin1String(c.text)), c.value) << c.text;
+    EXPECT_EQ(iniInteger(QLatin1String(GetParam().text)), GetParam().value) << GetParam().text;
 }
 
-TEST_F(IniFileTest, BooleansAreIntegersThatAreNotZeroWithTheDefaultForTheRest)
+INSTANTIATE_TEST_SUITE_P(
+    IniInteger, IniIntegerText, ::testing::ValuesIn(storedIntegers), FieldValueName<&StoredInteger::text>());
+
+class IniBool : public IniFileTest, public ::testing::WithParamInterface<StoredBool> {};
+
+TEST_P(IniBool, BooleansAreIntegersThatAreNotZeroWithTheDefaultForTheRest)
 {
-    const struct {
-        const char* stored;
-        bool value;
-    } cases[] = {{"0", false}, {"$0", false}, {"0x0", false}, {"1", true}, {"2", true}, {"-1", true}, {"0x1", true},
-        {"true", true}, {"false", true}, {"yes", true}, {"", true}};
-    for (const auto& c : cases) {
-        writeFile(settingsPath(), QByteArray("[Options]\nHints=") + c.stored + '\n');
-        EXPECT_EQ(ini.ReadBool(QStringLiteral("Options"), QStringLiteral("Hints"), true), c.value) << c.stored;
-    }
+    writeFile(settingsPath(), QByteArray("[Options]\nHints=") + GetParam().stored + '\n');
+    EXPECT_EQ(ini.ReadBool(QStringLiteral("Options"), QStringLiteral("Hints"), true), GetParam().value)
+        << GetParam().stored;
 }
+
+INSTANTIATE_TEST_SUITE_P(IniFileTest, IniBool, ::testing::ValuesIn(storedBools), FieldValueName<&StoredBool::stored>());
 
 TEST_F(IniFileTest, WritesKeepEverythingElseWhereItStands)
 {

@@ -3,40 +3,47 @@
 
 #include "core/IniText.h"
 #include "support/QtPrinters.h"
+#include "support/RowNames.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(IniText, EveryValueReadsBackAsItWasWritten)
+struct StoredValue {
+    const char* name;
+    const char* value;
+    const char* line; // as it stands in the file
+    const char* readBack;
+};
+
+const StoredValue storedValues[] = {
+    {"Colour", "123456", "BGCOLOR=123456", "123456"},
+    {"Empty", "", "BGCOLOR=", ""},
+    {"BlanksAround", " 1234 ", "BGCOLOR=\" 1234 \"", " 1234 "},
+    {"DoubleQuotesAround", "\"1234\"", "BGCOLOR=\"\"1234\"\"", "\"1234\""},
+    {"SingleQuotesAround", "'x'", "BGCOLOR=\"'x'\"", "'x'"},
+    {"DoubleQuoteAlone", "\"", "BGCOLOR=\"", "\""},
+    {"DoubleQuoteAtTheEnd", "12\"", "BGCOLOR=12\"", "12\""},
+    {"CarriageReturnAtTheEnd", "ab\r", "BGCOLOR=\"ab\r\"", "ab\r"},
+    // An LF would end the line and start another.
+    {"LineFeedAndASection", "12\n[X]", "BGCOLOR=12 [X]", "12 [X]"},
+    {"LineFeedAlone", "\n", "BGCOLOR=\" \"", " "},
+};
+
+class IniValue : public ::testing::TestWithParam<StoredValue> {};
+
+TEST_P(IniValue, EveryValueReadsBackAsItWasWritten)
 {
-    const struct {
-        const char* value;
-        const char* line; // as it stands in the file
-        const char* readBack;
-    } cases[] = {
-        {"123456", "BGCOLOR=123456", "123456"},
-        {"", "BGCOLOR=", ""},
-        {" 1234 ", "BGCOLOR=\" 1234 \"", " 1234 "},
-        {"\"1234\"", "BGCOLOR=\"\"1234\"\"", "\"1234\""},
-        {"'x'", "BGCOLOR=\"'x'\"", "'x'"},
-        {"\"", "BGCOLOR=\"", "\""},
-        {"12\"", "BGCOLOR=12\"", "12\""},
-        {"ab\r", "BGCOLOR=\"ab\r\"", "ab\r"},
-        // An LF would end the line and start another.
-        {"12\n[X]", "BGCOLOR=12 [X]", "12 [X]"},
-        {"\n", "BGCOLOR=\" \"", " "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        const QString text =
-            iniWithValue(QString(), QStringLiteral("Colors"), QStringLiteral("BGCOLOR"), QString::fromLatin1(c.value));
-        EXPECT_EQ(text, QStringLiteral("[Colors]\n") + QString::fromLatin1(c.line) + u'\n');
-        EXPECT_EQ(iniLookUp(iniLines(text), QStringLiteral("colors"), QStringLiteral("bgcolor")),
-            QString::fromLatin1(c.readBack));
-        EXPECT_EQ(iniStoredValue(QString::fromLatin1(c.value)), QString::fromLatin1(c.readBack));
-    }
+    const StoredValue& c = GetParam();
+    const QString text =
+        iniWithValue(QString(), QStringLiteral("Colors"), QStringLiteral("BGCOLOR"), QString::fromLatin1(c.value));
+    EXPECT_EQ(text, QStringLiteral("[Colors]\n") + QString::fromLatin1(c.line) + u'\n');
+    EXPECT_EQ(iniLookUp(iniLines(text), QStringLiteral("colors"), QStringLiteral("bgcolor")),
+        QString::fromLatin1(c.readBack));
+    EXPECT_EQ(iniStoredValue(QString::fromLatin1(c.value)), QString::fromLatin1(c.readBack));
 }
+
+INSTANTIATE_TEST_SUITE_P(IniText, IniValue, ::testing::ValuesIn(storedValues), RowName());
 
 TEST(IniText, EntriesAreTheKeyLinesInsideSections)
 {

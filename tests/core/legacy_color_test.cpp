@@ -4,6 +4,7 @@
 #include "core/LegacyColor.h"
 
 #include "support/ColorCases.h"
+#include "support/RowNames.h"
 
 namespace {
 
@@ -19,27 +20,32 @@ TEST(LegacyColor, ReadsEachValueAsWebcolorsDoes)
     }
 }
 
+struct LegacyValue {
+    const char* name;
+    const char16_t* value;
+    const char* expected;
+};
+
+const LegacyValue unlikeWebcolors[] = {
+    {"Name", u"rebeccapurple", "663399"},
+    {"NameWithAsciiBlanksAndCase", u" RebeccaPurple\t", "663399"},
+    // A no-break space is not stripped: it is one more "0" digit.
+    {"NoBreakSpaceBefore", u"\u00a0red", "00ED00"},
+    {"NoBreakSpaceAfter", u"red\u00a0", "0ED000"},
+    // The Kelvin sign is no "k", so this is no "black".
+    {"KelvinSign", u"blac\u212a", "B0AC00"},
+};
+
+class LegacyValueText : public ::testing::TestWithParam<LegacyValue> {};
+
 // Where webcolors 1.11 reads a value otherwise than browsers do.
-TEST(LegacyColor, StripsAsciiBlanksAndFoldsAsciiCaseOnly)
+TEST_P(LegacyValueText, StripsAsciiBlanksAndFoldsAsciiCaseOnly)
 {
-    const struct {
-        const char16_t* value;
-        const char* expected;
-    } cases[] = {
-        {u"rebeccapurple", "663399"},
-        {u" RebeccaPurple\t", "663399"},
-        // A no-break space is not stripped: it is one more "0" digit.
-        {u"\u00a0red", "00ED00"},
-        {u"red\u00a0", "0ED000"},
-        // The Kelvin sign is no "k", so this is no "black".
-        {u"blac\u212a", "B0AC00"},
-    };
-    for (const auto& c : cases) {
-        const QString value = QString::fromUtf16(c.value);
-        SCOPED_TRACE(escaped(value));
-        EXPECT_EQ(colorHex(parseLegacyColor(value)), QString::fromLatin1(c.expected));
-    }
+    const QString value = QString::fromUtf16(GetParam().value);
+    EXPECT_EQ(colorHex(parseLegacyColor(value)), QString::fromLatin1(GetParam().expected)) << escaped(value);
 }
+
+INSTANTIATE_TEST_SUITE_P(LegacyColor, LegacyValueText, ::testing::ValuesIn(unlikeWebcolors), RowName());
 
 TEST(LegacyColor, ReadsAHugeValueAsItsFirst128Characters)
 {

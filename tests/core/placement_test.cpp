@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/Placement.h"
+#include "support/RowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +12,35 @@ using placement::besideWindow;
 using placement::centredIn;
 using placement::reachable;
 
-TEST(Placement, BesideTheOwnerWhereThereIsRoomInThisOrder)
+struct Beside {
+    const char* where;
+    QRect owner;
+    QPoint expected;
+};
+
+const Beside besideCases[] = {
+    {"right, tops aligned", {100, 50, 412, 338}, {520, 50}},
+    {"left: no room on the right", {560, 50, 412, 338}, {122, 50}},
+    {"below: no room on either side", {300, 50, 412, 338}, {300, 396}},
+    {"above: no room beside or below", {300, 420, 412, 338}, {300, 262}},
+    {"right, kept on the screen at the bottom", {100, 700, 412, 60}, {520, 618}},
+};
+
+class BesideTheOwner : public ::testing::TestWithParam<Beside> {};
+
+TEST_P(BesideTheOwner, BesideTheOwnerWhereThereIsRoomInThisOrder)
 {
     const QRect screen(0, 0, 1024, 768);
     const QSize size(430, 150);
-    const struct {
-        const char* where;
-        QRect owner;
-        QPoint expected;
-    } cases[] = {
-        {"right, tops aligned", {100, 50, 412, 338}, {520, 50}},
-        {"left: no room on the right", {560, 50, 412, 338}, {122, 50}},
-        {"below: no room on either side", {300, 50, 412, 338}, {300, 396}},
-        {"above: no room beside or below", {300, 420, 412, 338}, {300, 262}},
-        {"right, kept on the screen at the bottom", {100, 700, 412, 60}, {520, 618}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.where);
-        const QPoint at = besideWindow(c.owner, size, screen, 8);
-        EXPECT_EQ(at, c.expected);
-        const QRect placed(at, size);
-        EXPECT_TRUE(screen.contains(placed));
-        EXPECT_FALSE(placed.intersects(c.owner)) << "it covers the owner";
-    }
+    const QPoint at = besideWindow(GetParam().owner, size, screen, 8);
+    EXPECT_EQ(at, GetParam().expected);
+    const QRect placed(at, size);
+    EXPECT_TRUE(screen.contains(placed));
+    EXPECT_FALSE(placed.intersects(GetParam().owner)) << "it covers the owner";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Placement, BesideTheOwner, ::testing::ValuesIn(besideCases), FieldPhraseName<&Beside::where>());
 
 TEST(Placement, BelowIsKeptOnTheScreenAtTheRight)
 {
@@ -57,34 +63,38 @@ TEST(Placement, AScreenThatDoesNotStartAtZero)
     EXPECT_EQ(besideWindow({1940, 10, 412, 338}, {430, 150}, screen, 8), QPoint(2360, 32));
 }
 
-TEST(Placement, AWindowIsReachableWhenItsTopStripIsOnAScreen)
+struct Reach {
+    const char* where;
+    QPoint at;
+    bool kept;
+};
+
+const Reach reachCases[] = {
+    {"inside the first screen", {100, 50}, true},
+    {"bottom hanging off", {100, 700}, true},
+    {"the strip's last line on the screen", {100, 768 - 45}, true},
+    {"right side hanging off, a grip left", {1024 - 64, 50}, true},
+    {"less than a grip left", {1024 - 63, 50}, false},
+    {"on the second screen, partly off its left", {-1400, 10}, true},
+    {"under the panel", {100, 0}, false},
+    {"below every screen", {100, 760}, false},
+    {"right of every screen, as after a larger monitor", {2000, 1500}, false},
+    {"far above", {0, -99999}, false},
+};
+
+class Reachable : public ::testing::TestWithParam<Reach> {};
+
+TEST_P(Reachable, AWindowIsReachableWhenItsTopStripIsOnAScreen)
 {
     // A 1024 x 768 screen with a panel along its top, and a second screen
     // to its left.
     const QList<QRect> areas = {{0, 32, 1024, 736}, {-1280, 0, 1280, 1024}};
     const QSize size(412, 338);
     const int strip = 45; // title bar and menu bar
-    const struct {
-        const char* where;
-        QPoint at;
-        bool kept;
-    } cases[] = {
-        {"inside the first screen", {100, 50}, true},
-        {"bottom hanging off", {100, 700}, true},
-        {"the strip's last line on the screen", {100, 768 - 45}, true},
-        {"right side hanging off, a grip left", {1024 - 64, 50}, true},
-        {"less than a grip left", {1024 - 63, 50}, false},
-        {"on the second screen, partly off its left", {-1400, 10}, true},
-        {"under the panel", {100, 0}, false},
-        {"below every screen", {100, 760}, false},
-        {"right of every screen, as after a larger monitor", {2000, 1500}, false},
-        {"far above", {0, -99999}, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.where);
-        EXPECT_EQ(reachable(QRect(c.at, size), strip, areas), c.kept);
-    }
+    EXPECT_EQ(reachable(QRect(GetParam().at, size), strip, areas), GetParam().kept);
 }
+
+INSTANTIATE_TEST_SUITE_P(Placement, Reachable, ::testing::ValuesIn(reachCases), FieldPhraseName<&Reach::where>());
 
 TEST(Placement, CentredInAnAreaOrAtItsCornerWhenLarger)
 {

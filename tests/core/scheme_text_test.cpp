@@ -3,6 +3,7 @@
 
 #include "core/AsciiText.h"
 #include "core/SchemeText.h"
+#include "support/RowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -64,95 +65,109 @@ const char* const page = R"(<!DOCTYPE html>
 </body></html>
 )";
 
+struct ClipboardText {
+    const char* name;
+    const char* text;
+    Values expected;
+};
+
+const ClipboardText clipboardTexts[] = {
+    // Attribute text, as the program copies it and as people type it.
+    {"AsTheProgramCopiesIt", R"(BGCOLOR="#000000" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF")",
+        {"000000", "FFFFFF", "008080", "00FFFF"}},
+    {"OneAttribute", R"(BGCOLOR="#FF00FF")", {"FF00FF", nullptr, nullptr, nullptr}},
+    {"LowerCaseUnquoted", "bgcolor=#ff00ff text=#00ff00", {"ff00ff", "00ff00", nullptr, nullptr}},
+    // A longer name holding a keyword never takes the keyword's value.
+    {"LinkAfterVlink", R"(VLINK="#800080" LINK="#0000FF")", {nullptr, nullptr, "0000FF", "800080"}},
+    {"LinkAfterAlink", R"(ALINK="#FF0000" LINK="#0000FF")", {nullptr, nullptr, "0000FF", nullptr}},
+    {"AlinkAlone", R"(ALINK="#FF0000")", {nullptr, nullptr, nullptr, nullptr}},
+    {"TextInsideTexture", R"(BACKGROUND="TEXTURE.GIF" BGCOLOR="#FFFFFF" TEXT="#000000")",
+        {"FFFFFF", "000000", nullptr, nullptr}},
+    {"TextInsideDataText", R"(DATA-TEXT="#111111" TEXT="#222222")", {nullptr, "222222", nullptr, nullptr}},
+    {"VlinkAlone", R"(VLINK="#0000FF")", {nullptr, nullptr, nullptr, "0000FF"}},
+    {"Unquoted", "BGCOLOR=#FFFFFF", {"FFFFFF", nullptr, nullptr, nullptr}},
+    // "#" and six or more characters: the six as they stand.
+    {"SevenDigitsGiveTheFirstSix", R"(BGCOLOR="#1234567")", {"123456", nullptr, nullptr, nullptr}},
+    {"SixCharactersThatAreNotHex", R"(BGCOLOR="#12345G" TEXT="#00FF00")", {"12345G", "00FF00", nullptr, nullptr}},
+    // Any other value reads as browsers read it.
+    {"ColourName", R"(BGCOLOR=WHITE TEXT="#000000")", {"FFFFFF", "000000", nullptr, nullptr}},
+    {"HexWithoutHash", R"(bgcolor="cccccc")", {"CCCCCC", nullptr, nullptr, nullptr}},
+    {"QuotedColourName", R"(text="WHITE")", {nullptr, "FFFFFF", nullptr, nullptr}},
+    {"ThreeDigits", R"(bgcolor="#fff" text="#000000")", {"FFFFFF", "000000", nullptr, nullptr}},
+    {"LegacyNonsenseName", "bgcolor=chucknorris", {"C00000", nullptr, nullptr, nullptr}},
+    {"FourDigits", R"(bgcolor="#ffff")", {"FFFF00", nullptr, nullptr, nullptr}},
+    {"BlankBeforeHash", R"(bgcolor=" #00ff00")", {"00FF00", nullptr, nullptr, nullptr}},
+    {"BlanksOnly", R"(bgcolor="   ")", {"000000", nullptr, nullptr, nullptr}},
+    {"NoColourValues", R"(bgcolor="transparent" text="" link=)", {nullptr, nullptr, nullptr, nullptr}},
+    // A quote left open runs to the end of the text.
+    {"QuoteLeftOpen", R"(BGCOLOR="#FFF)", {"FFFFFF", nullptr, nullptr, nullptr}},
+    {"SingleQuotesAndBlanksAroundEquals", "BGCOLOR = '#ABCDEF'", {"ABCDEF", nullptr, nullptr, nullptr}},
+    // The first attribute of a name counts, and quoted text holds none.
+    {"FirstOfTwoAttributes", R"(BGCOLOR="RED" BGCOLOR="#00FF00")", {"FF0000", nullptr, nullptr, nullptr}},
+    {"AttributeInsideQuotedText", R"(TITLE="BGCOLOR=#FF0000" BGCOLOR="#00FF00")",
+        {"00FF00", nullptr, nullptr, nullptr}},
+    {"TableTags", R"(<table bgcolor=#ff0000><tr><td bgcolor="blue">)", {"ff0000", nullptr, nullptr, nullptr}},
+    {"KeywordWithoutEquals", "TEXT#FFFFFF BGCOLOR=#000000", {"000000", nullptr, nullptr, nullptr}},
+
+    // A page or a BODY tag: that tag's attributes alone.
+    {"BodyColourName", R"(<body bgcolor="white">)", {"FFFFFF", nullptr, nullptr, nullptr}},
+    {"BodyThreeDigits", R"(<body bgcolor="#fff">)", {"FFFFFF", nullptr, nullptr, nullptr}},
+    {"BodyAlink", R"(<body alink="#FF0000">)", {nullptr, nullptr, nullptr, nullptr}},
+    {"BodyThreeQuotings", R"(<BODY BGCOLOR = "#ABCDEF" TEXT='#123456' LINK=#654321>)",
+        {"ABCDEF", "123456", "654321", nullptr}},
+    {"Page", page, {"FFFFFF", "333333", "000080", nullptr}},
+    {"TextAfterTheBodyTag", R"(<body>BGCOLOR="#FFFFFF")", {nullptr, nullptr, nullptr, nullptr}},
+    {"SlashBeforeAttribute", "<body/bgcolor=red>", {"FF0000", nullptr, nullptr, nullptr}},
+    {"GreaterThanInsideQuotes", R"(<body title="a>b" bgcolor=#00ff00>)", {"00ff00", nullptr, nullptr, nullptr}},
+    {"LongerTagName", "<bodyx bgcolor=red><body text=blue>", {nullptr, "0000FF", nullptr, nullptr}},
+    {"EmptyComment", "<!--> <body bgcolor=red>", {"FF0000", nullptr, nullptr, nullptr}},
+    {"BodyInsideAComment", "<!-- <body bgcolor=red> --!> <body text=lime>", {nullptr, "00FF00", nullptr, nullptr}},
+    {"BodySixCharactersThatAreNotHex", R"(<body bgcolor="#12345G">)", {"12345G", nullptr, nullptr, nullptr}},
+    {"BodyTagLeftOpen", R"(<body bgcolor="#00FF00" text=navy)", {"00FF00", "000080", nullptr, nullptr}},
+    {"BodyAttributeWithoutValue", "<body bgcolor bgcolor=red>", {nullptr, nullptr, nullptr, nullptr}},
+    {"BodyBgcolorInsideDataBgcolor", R"(<body data-bgcolor="red" bgcolor="lime">)",
+        {"00FF00", nullptr, nullptr, nullptr}},
+    {"BodyTabAndSevenDigits", "<body\tbgcolor=#1234567>", {"123456", nullptr, nullptr, nullptr}},
+
+    // A style sheet.
+    {"StyleSheetAsTheProgramCopiesIt",
+        "body { background-color: #000000; color: #FFFFFF; }\na:link { color: #008080; }\n"
+        "a:visited { color: #00FFFF; }\n",
+        {"000000", "FFFFFF", "008080", "00FFFF"}},
+    {"StyleSheetShorthandAndImportant",
+        "body, html { background: url(bg.png) #fff no-repeat; color: rgb(0 0 128) !important }\na { color: red }",
+        {"FFFFFF", "000080", "FF0000", nullptr}},
+    {"StyleSheetVisitedOnly", "a:visited { color: rebeccapurple }", {nullptr, nullptr, nullptr, "663399"}},
+    {"StyleSheetWithoutColours", "body { color: var(--text) } a{", {nullptr, nullptr, nullptr, nullptr}},
+
+    // Anything else: each keyword's first occurrence and the next "#".
+    {"StartupText", "BGCOLOR#000000TEXT#FFFFFFLINK#008080VLINK#00FFFF", {"000000", "FFFFFF", "008080", "00FFFF"}},
+    // Start-up text with a short stored value reads on into the next keyword.
+    {"StartupTextWithAShortValue", "BGCOLOR#FFFTEXT#FFFFFFLINK#008080VLINK#00FFFF",
+        {"FFFTEX", "FFFFFF", "008080", "00FFFF"}},
+    {"StartupTextInLowerCase", "BGCOLOR#abcdefTEXT#FFFFFFLINK#008080VLINK#00ffff",
+        {"abcdef", "FFFFFF", "008080", "00ffff"}},
+    // Fewer than six characters before the end: skipped, nothing read past it.
+    {"StartupTextCutShort", "BGCOLOR#000000TEXT#FFFFFFLINK#008080VLINK#0FF", {"000000", "FFFFFF", "008080", nullptr}},
+    {"HashAtTheEnd", "TEXT#", {nullptr, nullptr, nullptr, nullptr}},
+    // A keyword with no "#" after it at all is skipped.
+    {"KeywordsWithoutHash", "BGCOLOR TEXT LINK", {nullptr, nullptr, nullptr, nullptr}},
+    {"Empty", "", {nullptr, nullptr, nullptr, nullptr}},
+};
+
+class ClipboardTextForm : public ::testing::TestWithParam<ClipboardText> {};
+
 // Each text as given and upper-cased, as the paste hands it over.
-TEST(SchemeTextReader, ReadsEachFormOfClipboardText)
+TEST_P(ClipboardTextForm, ReadsEachFormOfClipboardText)
 {
-    const struct {
-        const char* text;
-        Values expected;
-    } cases[] = {
-        // Attribute text, as the program copies it and as people type it.
-        {R"(BGCOLOR="#000000" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF")",
-            {"000000", "FFFFFF", "008080", "00FFFF"}},
-        {R"(BGCOLOR="#FF00FF")", {"FF00FF", nullptr, nullptr, nullptr}},
-        {"bgcolor=#ff00ff text=#00ff00", {"ff00ff", "00ff00", nullptr, nullptr}},
-        // A longer name holding a keyword never takes the keyword's value.
-        {R"(VLINK="#800080" LINK="#0000FF")", {nullptr, nullptr, "0000FF", "800080"}},
-        {R"(ALINK="#FF0000" LINK="#0000FF")", {nullptr, nullptr, "0000FF", nullptr}},
-        {R"(ALINK="#FF0000")", {nullptr, nullptr, nullptr, nullptr}},
-        {R"(BACKGROUND="TEXTURE.GIF" BGCOLOR="#FFFFFF" TEXT="#000000")", {"FFFFFF", "000000", nullptr, nullptr}},
-        {R"(DATA-TEXT="#111111" TEXT="#222222")", {nullptr, "222222", nullptr, nullptr}},
-        {R"(VLINK="#0000FF")", {nullptr, nullptr, nullptr, "0000FF"}},
-        {"BGCOLOR=#FFFFFF", {"FFFFFF", nullptr, nullptr, nullptr}},
-        // "#" and six or more characters: the six as they stand.
-        {R"(BGCOLOR="#1234567")", {"123456", nullptr, nullptr, nullptr}},
-        {R"(BGCOLOR="#12345G" TEXT="#00FF00")", {"12345G", "00FF00", nullptr, nullptr}},
-        // Any other value reads as browsers read it.
-        {R"(BGCOLOR=WHITE TEXT="#000000")", {"FFFFFF", "000000", nullptr, nullptr}},
-        {R"(bgcolor="cccccc")", {"CCCCCC", nullptr, nullptr, nullptr}},
-        {R"(text="WHITE")", {nullptr, "FFFFFF", nullptr, nullptr}},
-        {R"(bgcolor="#fff" text="#000000")", {"FFFFFF", "000000", nullptr, nullptr}},
-        {"bgcolor=chucknorris", {"C00000", nullptr, nullptr, nullptr}},
-        {R"(bgcolor="#ffff")", {"FFFF00", nullptr, nullptr, nullptr}},
-        {R"(bgcolor=" #00ff00")", {"00FF00", nullptr, nullptr, nullptr}},
-        {R"(bgcolor="   ")", {"000000", nullptr, nullptr, nullptr}},
-        {R"(bgcolor="transparent" text="" link=)", {nullptr, nullptr, nullptr, nullptr}},
-        // A quote left open runs to the end of the text.
-        {R"(BGCOLOR="#FFF)", {"FFFFFF", nullptr, nullptr, nullptr}},
-        {"BGCOLOR = '#ABCDEF'", {"ABCDEF", nullptr, nullptr, nullptr}},
-        // The first attribute of a name counts, and quoted text holds none.
-        {R"(BGCOLOR="RED" BGCOLOR="#00FF00")", {"FF0000", nullptr, nullptr, nullptr}},
-        {R"(TITLE="BGCOLOR=#FF0000" BGCOLOR="#00FF00")", {"00FF00", nullptr, nullptr, nullptr}},
-        {R"(<table bgcolor=#ff0000><tr><td bgcolor="blue">)", {"ff0000", nullptr, nullptr, nullptr}},
-        {"TEXT#FFFFFF BGCOLOR=#000000", {"000000", nullptr, nullptr, nullptr}},
-
-        // A page or a BODY tag: that tag's attributes alone.
-        {R"(<body bgcolor="white">)", {"FFFFFF", nullptr, nullptr, nullptr}},
-        {R"(<body bgcolor="#fff">)", {"FFFFFF", nullptr, nullptr, nullptr}},
-        {R"(<body alink="#FF0000">)", {nullptr, nullptr, nullptr, nullptr}},
-        {R"(<BODY BGCOLOR = "#ABCDEF" TEXT='#123456' LINK=#654321>)", {"ABCDEF", "123456", "654321", nullptr}},
-        {page, {"FFFFFF", "333333", "000080", nullptr}},
-        {R"(<body>BGCOLOR="#FFFFFF")", {nullptr, nullptr, nullptr, nullptr}},
-        {"<body/bgcolor=red>", {"FF0000", nullptr, nullptr, nullptr}},
-        {R"(<body title="a>b" bgcolor=#00ff00>)", {"00ff00", nullptr, nullptr, nullptr}},
-        {"<bodyx bgcolor=red><body text=blue>", {nullptr, "0000FF", nullptr, nullptr}},
-        {"<!--> <body bgcolor=red>", {"FF0000", nullptr, nullptr, nullptr}},
-        {"<!-- <body bgcolor=red> --!> <body text=lime>", {nullptr, "00FF00", nullptr, nullptr}},
-        {R"(<body bgcolor="#12345G">)", {"12345G", nullptr, nullptr, nullptr}},
-        {R"(<body bgcolor="#00FF00" text=navy)", {"00FF00", "000080", nullptr, nullptr}},
-        {"<body bgcolor bgcolor=red>", {nullptr, nullptr, nullptr, nullptr}},
-        {R"(<body data-bgcolor="red" bgcolor="lime">)", {"00FF00", nullptr, nullptr, nullptr}},
-        {"<body\tbgcolor=#1234567>", {"123456", nullptr, nullptr, nullptr}},
-
-        // A style sheet.
-        {"body { background-color: #000000; color: #FFFFFF; }\na:link { color: #008080; }\n"
-         "a:visited { color: #00FFFF; }\n",
-            {"000000", "FFFFFF", "008080", "00FFFF"}},
-        {"body, html { background: url(bg.png) #fff no-repeat; color: rgb(0 0 128) !important }\na { color: red }",
-            {"FFFFFF", "000080", "FF0000", nullptr}},
-        {"a:visited { color: rebeccapurple }", {nullptr, nullptr, nullptr, "663399"}},
-        {"body { color: var(--text) } a{", {nullptr, nullptr, nullptr, nullptr}},
-
-        // Anything else: each keyword's first occurrence and the next "#".
-        {"BGCOLOR#000000TEXT#FFFFFFLINK#008080VLINK#00FFFF", {"000000", "FFFFFF", "008080", "00FFFF"}},
-        // Start-up text with a short stored value reads on into the next keyword.
-        {"BGCOLOR#FFFTEXT#FFFFFFLINK#008080VLINK#00FFFF", {"FFFTEX", "FFFFFF", "008080", "00FFFF"}},
-        {"BGCOLOR#abcdefTEXT#FFFFFFLINK#008080VLINK#00ffff", {"abcdef", "FFFFFF", "008080", "00ffff"}},
-        // Fewer than six characters before the end: skipped, nothing read past it.
-        {"BGCOLOR#000000TEXT#FFFFFFLINK#008080VLINK#0FF", {"000000", "FFFFFF", "008080", nullptr}},
-        {"TEXT#", {nullptr, nullptr, nullptr, nullptr}},
-        // A keyword with no "#" after it at all is skipped.
-        {"BGCOLOR TEXT LINK", {nullptr, nullptr, nullptr, nullptr}},
-        {"", {nullptr, nullptr, nullptr, nullptr}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const QString text = QString::fromLatin1(c.text);
-        expectValues(text, c.expected, false);
-        SCOPED_TRACE("upper-cased");
-        expectValues(upperCaseAscii(text), c.expected, true);
-    }
+    SCOPED_TRACE(GetParam().text);
+    const QString text = QString::fromLatin1(GetParam().text);
+    expectValues(text, GetParam().expected, false);
+    SCOPED_TRACE("upper-cased");
+    expectValues(upperCaseAscii(text), GetParam().expected, true);
 }
+
+INSTANTIATE_TEST_SUITE_P(SchemeTextReader, ClipboardTextForm, ::testing::ValuesIn(clipboardTexts), RowName());
 
 // The start-up form keeps the old search, which matches the upper-case
 // keywords only; a paste upper-cases first, so only a direct call sees this.
@@ -162,34 +177,40 @@ TEST(SchemeTextReader, PlainSearchTakesUpperCaseKeywordsOnly)
     expectValues(QStringLiteral("bgcolor#ffffff TEXT#ffffff"), {nullptr, "ffffff", nullptr, nullptr}, false);
 }
 
+struct ValuePlace {
+    const char* name;
+    const char* text;
+    SchemeSlot slot;
+    qsizetype offset;
+    qsizetype length;
+};
+
+const ValuePlace valuePlaces[] = {
+    {"ColourNameInABodyTag", R"(<body bgcolor="white">)", SchemeSlot::BGCOLOR, 15, 5},
+    {"UnquotedName", "<body text=navy link=#0000ff>", SchemeSlot::TEXT, 11, 4},
+    {"UnquotedHex", "<body text=navy link=#0000ff>", SchemeSlot::LINK, 22, 6},
+    {"FirstSixOfSevenDigits", R"(BGCOLOR="#1234567")", SchemeSlot::BGCOLOR, 10, 6},
+    {"ThreeDigitsInSingleQuotes", R"(BGCOLOR='#fff')", SchemeSlot::BGCOLOR, 9, 4},
+    {"CssFunction", "a:link { color: rgb(0 0 255) }", SchemeSlot::LINK, 16, 12},
+    {"CssShorthand", "body { background: url(x.png) #fff }", SchemeSlot::BGCOLOR, 30, 4},
+    {"StartupText", "BGCOLOR#000000TEXT#FFFFFF", SchemeSlot::TEXT, 19, 6},
+};
+
+class PlaceOfAValue : public ::testing::TestWithParam<ValuePlace> {};
+
 // Where each value lies: the attribute's whole value text when the reader
 // parsed it, the six characters after "#" when it took them as they stand.
-TEST(SchemeTextReader, TellsWhereEachValueLies)
+TEST_P(PlaceOfAValue, TellsWhereEachValueLies)
 {
-    const struct {
-        const char* text;
-        SchemeSlot slot;
-        qsizetype offset;
-        qsizetype length;
-    } cases[] = {
-        {R"(<body bgcolor="white">)", SchemeSlot::BGCOLOR, 15, 5},
-        {"<body text=navy link=#0000ff>", SchemeSlot::TEXT, 11, 4},
-        {"<body text=navy link=#0000ff>", SchemeSlot::LINK, 22, 6},
-        {R"(BGCOLOR="#1234567")", SchemeSlot::BGCOLOR, 10, 6},
-        {R"(BGCOLOR='#fff')", SchemeSlot::BGCOLOR, 9, 4},
-        {"a:link { color: rgb(0 0 255) }", SchemeSlot::LINK, 16, 12},
-        {"body { background: url(x.png) #fff }", SchemeSlot::BGCOLOR, 30, 4},
-        {"BGCOLOR#000000TEXT#FFFFFF", SchemeSlot::TEXT, 19, 6},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const FoundValues found = findSchemeValues(QString::fromLatin1(c.text));
-        const auto& value = found[static_cast<std::size_t>(c.slot)];
-        ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(value->offset, c.offset);
-        EXPECT_EQ(value->length, c.length);
-    }
+    SCOPED_TRACE(GetParam().text);
+    const FoundValues found = findSchemeValues(QString::fromLatin1(GetParam().text));
+    const auto& value = found[static_cast<std::size_t>(GetParam().slot)];
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->offset, GetParam().offset);
+    EXPECT_EQ(value->length, GetParam().length);
 }
+
+INSTANTIATE_TEST_SUITE_P(SchemeTextReader, PlaceOfAValue, ::testing::ValuesIn(valuePlaces), RowName());
 
 TEST(SchemeTextReader, UpperCasesOnlyTheAsciiLetters)
 {

@@ -4,7 +4,9 @@
 #include "core/Exceptions.h"
 #include "core/StringList.h"
 #include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/QtPrinters.h"
+#include "support/RowNames.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -18,39 +20,33 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
+struct Lines {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+const Lines lineCases[] = {
+    {"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
+    {"LineFeedAndNoneAtTheEnd", "a\nb", {"a", "b"}},
+    {"CarriageReturn", "a\rb\r", {"a", "b"}},
+    {"LineFeedThenCarriageReturnAreTwoEnds", "a\n\rb", {"a", "", "b"}},
+    {"EmptyLastLine", "a\r\n\r\n", {"a", ""}},
+    {"OneEmptyLine", "\r\n", {""}},
+    {"Empty", "", {}},
+    {"UpToANul", QByteArray("a\0b\nc", 5), {"a"}},
+    {"BlanksKept", " ColorA= FF \r\n", {" ColorA= FF "}},
+    {"Latin1", "\xe9t\xe9\n", {QString::fromLatin1("\xe9t\xe9")}},
+};
+
+class ColorFileBytes : public ::testing::TestWithParam<Lines> {};
+
+TEST_P(ColorFileBytes, SplitAtEveryKindOfLineEndUpToANul)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    EXPECT_EQ(splitTextLines(GetParam().bytes), GetParam().lines) << GetParam().bytes.toStdString();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-TEST(ColorFileLines, SplitAtEveryKindOfLineEndUpToANul)
-{
-    const struct {
-        QByteArray bytes;
-        QStringList lines;
-    } cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
-        {"a\r\n\r\n", {"a", ""}},
-        {"\r\n", {""}},
-        {"", {}},
-        {QByteArray("a\0b\nc", 5), {"a"}},
-        {" ColorA= FF \r\n", {" ColorA= FF "}},
-        {"\xe9t\xe9\n", {QString::fromLatin1("\xe9t\xe9")}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(splitTextLines(c.bytes), c.lines) << c.bytes.toStdString();
-}
+INSTANTIATE_TEST_SUITE_P(ColorFileLines, ColorFileBytes, ::testing::ValuesIn(lineCases), RowName());
 
 TEST(ColorFileWrite, ShortWriteKeepsTheOldFileAndSaysSo)
 {

@@ -3,12 +3,14 @@
 
 #include "core/Contrast.h"
 #include "core/VisionChecks.h"
+#include "support/RowNames.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -19,7 +21,7 @@ const SchemeColors defaultScheme = {
 const SchemeColors redGreenScheme = {
     rgbColor(0x00, 0x00, 0x00), rgbColor(0xFF, 0x00, 0x00), rgbColor(0xCC, 0xFF, 0x33), rgbColor(0xFF, 0xFF, 0xFF)};
 
-bool among(Vision vision, std::initializer_list<Vision> visions)
+bool among(Vision vision, const std::vector<Vision>& visions)
 {
     return std::find(visions.begin(), visions.end(), vision) != visions.end();
 }
@@ -76,38 +78,45 @@ TEST(VisionChecks, ExactlyTheLinkRatioStaysApart)
     EXPECT_FALSE(check.visitedStaysApart());
 }
 
-TEST(VisionChecks, SentenceNamesTheVisionTypesThatLoseTheLinks)
+using V = Vision;
+
+struct Blend {
+    const char* name;
+    std::vector<Vision> linksBlend;
+    std::vector<Vision> visitedBlend;
+    const char* sentence;
+};
+
+const Blend blends[] = {
+    {"NoneBlend", {}, {}, "Links and visited links stay apart from the text for every vision type"},
+    {"LinksForOne", {V::Deuteranopia}, {}, "Links blend into the text for deuteranopia"},
+    {"LinksForTwo", {V::Protanopia, V::Deuteranopia}, {}, "Links blend into the text for protanopia and deuteranopia"},
+    {"LinksForThree", {V::Protanopia, V::Deuteranopia, V::Tritanopia}, {},
+        "Links blend into the text for protanopia, deuteranopia and tritanopia"},
+    {"LinksForEvery", {V::Typical, V::Protanopia, V::Deuteranopia, V::Tritanopia}, {},
+        "Links blend into the text for every vision type"},
+    {"VisitedForOne", {}, {V::Tritanopia}, "Visited links blend into the text for tritanopia"},
+    {"BothForTheSameTwo", {V::Protanopia, V::Deuteranopia}, {V::Protanopia, V::Deuteranopia},
+        "Links and visited links blend into the text for protanopia and deuteranopia"},
+    {"LinksForOneVisitedForThree", {V::Deuteranopia}, {V::Protanopia, V::Deuteranopia, V::Tritanopia},
+        "Links blend into the text for deuteranopia; visited links for protanopia, deuteranopia and tritanopia"},
+    {"LinksForTypicalAndOneVisitedForAnother", {V::Typical, V::Protanopia}, {V::Tritanopia},
+        "Links blend into the text for typical vision and protanopia; visited links for tritanopia"},
+};
+
+class BlendSentence : public ::testing::TestWithParam<Blend> {};
+
+TEST_P(BlendSentence, SentenceNamesTheVisionTypesThatLoseTheLinks)
 {
-    using V = Vision;
-    const struct {
-        std::initializer_list<Vision> linksBlend;
-        std::initializer_list<Vision> visitedBlend;
-        const char* sentence;
-    } cases[] = {
-        {{}, {}, "Links and visited links stay apart from the text for every vision type"},
-        {{V::Deuteranopia}, {}, "Links blend into the text for deuteranopia"},
-        {{V::Protanopia, V::Deuteranopia}, {}, "Links blend into the text for protanopia and deuteranopia"},
-        {{V::Protanopia, V::Deuteranopia, V::Tritanopia}, {},
-            "Links blend into the text for protanopia, deuteranopia and tritanopia"},
-        {{V::Typical, V::Protanopia, V::Deuteranopia, V::Tritanopia}, {},
-            "Links blend into the text for every vision type"},
-        {{}, {V::Tritanopia}, "Visited links blend into the text for tritanopia"},
-        {{V::Protanopia, V::Deuteranopia}, {V::Protanopia, V::Deuteranopia},
-            "Links and visited links blend into the text for protanopia and deuteranopia"},
-        {{V::Deuteranopia}, {V::Protanopia, V::Deuteranopia, V::Tritanopia},
-            "Links blend into the text for deuteranopia; visited links for protanopia, deuteranopia and tritanopia"},
-        {{V::Typical, V::Protanopia}, {V::Tritanopia},
-            "Links blend into the text for typical vision and protanopia; visited links for tritanopia"},
-    };
-    for (const auto& c : cases) {
-        VisionChecks checks;
-        for (std::size_t i = 0; i < visionTypes.size(); ++i) {
-            checks[i].vision = visionTypes[i];
-            checks[i].linkAgainstText = among(visionTypes[i], c.linksBlend) ? 1.2 : 4.5;
-            checks[i].visitedAgainstText = among(visionTypes[i], c.visitedBlend) ? 2.9 : 3.0;
-        }
-        EXPECT_EQ(linkBlendSentence(checks), QString::fromUtf8(c.sentence));
+    VisionChecks checks;
+    for (std::size_t i = 0; i < visionTypes.size(); ++i) {
+        checks[i].vision = visionTypes[i];
+        checks[i].linkAgainstText = among(visionTypes[i], GetParam().linksBlend) ? 1.2 : 4.5;
+        checks[i].visitedAgainstText = among(visionTypes[i], GetParam().visitedBlend) ? 2.9 : 3.0;
     }
+    EXPECT_EQ(linkBlendSentence(checks), QString::fromUtf8(GetParam().sentence));
 }
+
+INSTANTIATE_TEST_SUITE_P(VisionChecks, BlendSentence, ::testing::ValuesIn(blends), RowName());
 
 } // namespace

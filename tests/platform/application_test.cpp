@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "support/ModalAnswer.h"
+#include "support/RowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,32 +44,40 @@ protected:
     TLabel* label = nullptr;
 };
 
-TEST_F(DispatcherTest, ErrorLeavingAHandlerShowsTheDefaultErrorBoxAndSkipsTheRest)
+struct Raised {
+    const char* name;
+    std::function<void()> raise;
+    const char* shown;
+};
+
+const Raised raisedErrors[] = {
+    {"ConvertError", [] { throw EConvertError(QStringLiteral("'$GG' is not a valid integer value")); },
+        "'$GG' is not a valid integer value."},
+    {"Exception", [] { throw Exception(QStringLiteral("Unable to write to Huewise.ini")); },
+        "Unable to write to Huewise.ini."},
+    {"StandardException", [] { throw std::runtime_error("Stream write error"); }, "Stream write error."},
+    {"SentenceGetsNoSecondFullStop", [] { throw Exception(QStringLiteral("Already a sentence.")); },
+        "Already a sentence."},
+};
+
+class ErrorInAHandler : public DispatcherTest, public ::testing::WithParamInterface<Raised> {};
+
+TEST_P(ErrorInAHandler, ErrorLeavingAHandlerShowsTheDefaultErrorBoxAndSkipsTheRest)
 {
-    const struct {
-        std::function<void()> raise;
-        const char* shown;
-    } cases[] = {
-        {[] { throw EConvertError(QStringLiteral("'$GG' is not a valid integer value")); },
-            "'$GG' is not a valid integer value."},
-        {[] { throw Exception(QStringLiteral("Unable to write to Huewise.ini")); }, "Unable to write to Huewise.ini."},
-        {[] { throw std::runtime_error("Stream write error"); }, "Stream write error."},
-        {[] { throw Exception(QStringLiteral("Already a sentence.")); }, "Already a sentence."},
+    bool restRan = false;
+    label->OnClick = [&](QObject*) {
+        GetParam().raise();
+        restRan = true;
     };
-    for (const auto& c : cases) {
-        bool restRan = false;
-        label->OnClick = [&](QObject*) {
-            c.raise();
-            restRan = true;
-        };
-        const ShownBox box = clickAndReadErrorBox();
-        EXPECT_EQ(box.text, QLatin1String(c.shown));
-        EXPECT_EQ(box.title, QStringLiteral("Huewise32"));
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-        EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
-        EXPECT_FALSE(restRan);
-    }
+    const ShownBox box = clickAndReadErrorBox();
+    EXPECT_EQ(box.text, QLatin1String(GetParam().shown));
+    EXPECT_EQ(box.title, QStringLiteral("Huewise32"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_FALSE(restRan);
 }
+
+INSTANTIATE_TEST_SUITE_P(DispatcherTest, ErrorInAHandler, ::testing::ValuesIn(raisedErrors), RowName());
 
 TEST_F(DispatcherTest, ProgramGoesOnAfterAnError)
 {

@@ -3,6 +3,7 @@
 
 #include "platform/Form.h"
 #include "platform/ScrollBar.h"
+#include "support/RowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -103,32 +104,38 @@ TEST_F(ScrollBarTest, TroughClickMovesByOneHexadecimalDigit)
     EXPECT_EQ(bar->position(), 255);
 }
 
-TEST_F(ScrollBarTest, KeysMoveByOneBySixteenAndToTheEnds)
+struct KeyMove {
+    const char* name;
+    Qt::Key key;
+    TScrollCode code;
+    int expected;
+};
+
+const KeyMove keyMoves[] = {
+    {"Right", Qt::Key_Right, scLineDown, 11},
+    {"Down", Qt::Key_Down, scLineDown, 11},
+    {"Left", Qt::Key_Left, scLineUp, 9},
+    {"Up", Qt::Key_Up, scLineUp, 9},
+    {"PageDown", Qt::Key_PageDown, scPageDown, 26},
+    {"PageUp", Qt::Key_PageUp, scPageUp, 0},
+    {"Home", Qt::Key_Home, scTop, 0},
+    {"End", Qt::Key_End, scBottom, 255},
+};
+
+class ScrollBarKey : public ScrollBarTest, public ::testing::WithParamInterface<KeyMove> {};
+
+TEST_P(ScrollBarKey, KeysMoveByOneBySixteenAndToTheEnds)
 {
-    const struct {
-        Qt::Key key;
-        TScrollCode code;
-        int expected;
-    } cases[] = {
-        {Qt::Key_Right, scLineDown, 11},
-        {Qt::Key_Down, scLineDown, 11},
-        {Qt::Key_Left, scLineUp, 9},
-        {Qt::Key_Up, scLineUp, 9},
-        {Qt::Key_PageDown, scPageDown, 26},
-        {Qt::Key_PageUp, scPageUp, 0},
-        {Qt::Key_Home, scTop, 0},
-        {Qt::Key_End, scBottom, 255},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.key));
-        bar->setPosition(10);
-        seen.clear();
-        QTest::keyClick(bar, c.key);
-        EXPECT_EQ(
-            seen, (std::vector<Notification>{{c.code, c.expected, c.expected}, {scEndScroll, c.expected, c.expected}}));
-        EXPECT_EQ(bar->position(), c.expected);
-    }
+    const KeyMove& c = GetParam();
+    bar->setPosition(10);
+    seen.clear();
+    QTest::keyClick(bar, c.key);
+    EXPECT_EQ(
+        seen, (std::vector<Notification>{{c.code, c.expected, c.expected}, {scEndScroll, c.expected, c.expected}}));
+    EXPECT_EQ(bar->position(), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScrollBarTest, ScrollBarKey, ::testing::ValuesIn(keyMoves), RowName());
 
 TEST_F(ScrollBarTest, DraggingTheThumbFollowsAtOnceAndEndsWhereItRests)
 {

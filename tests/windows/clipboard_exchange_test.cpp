@@ -69,11 +69,12 @@ protected:
 
 TEST_F(ClipboardTest, WholeSchemeCopyFromButtonAndMenuAsksNothing)
 {
-    const std::function<void()> triggers[] = {
-        [&] { QTest::mouseClick(w.SBCopy, Qt::LeftButton, {}, QPoint(12, 12)); },
-        [&] { chooseFromEditMenu(Qt::Key_C); },
+    const std::pair<const char*, std::function<void()>> triggers[] = {
+        {"Copy button", [&] { QTest::mouseClick(w.SBCopy, Qt::LeftButton, {}, QPoint(12, 12)); }},
+        {"Edit menu", [&] { chooseFromEditMenu(Qt::Key_C); }},
     };
-    for (const auto& trigger : triggers) {
+    for (const auto& [how, trigger] : triggers) {
+        SCOPED_TRACE(how);
         setClipboardText(QStringLiteral("old"));
         ModalAnswer question([](QWidget* box) { box->close(); }, 300);
         trigger();

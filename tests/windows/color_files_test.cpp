@@ -4,6 +4,7 @@
 #include "core/StringList.h"
 #include "platform/Application.h"
 #include "platform/ColorDialog.h"
+#include "support/Files.h"
 #include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -22,19 +23,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 class ColorFilesTest : public ::testing::Test {
 protected:

@@ -183,12 +183,13 @@ TEST_F(ColorPickerTest, WithTextActiveOnlyTheTextSampleChanges)
 TEST(ColorPickerTriggers, TileButtonAndMenuGiveIdenticalResults)
 {
     std::vector<SchemeView> results;
-    const std::function<void(TColor_Scan&)> triggers[] = {
-        [](TColor_Scan& w) { QTest::mouseClick(w.ColorPanel, Qt::LeftButton, {}, QPoint(10, 120)); },
-        [](TColor_Scan& w) { QTest::mouseClick(w.SBColor, Qt::LeftButton, {}, QPoint(12, 12)); },
-        [](TColor_Scan& w) { ASSERT_TRUE(chooseFromMenu(w, Qt::Key_E, Qt::Key_U)); },
+    const std::pair<const char*, std::function<void(TColor_Scan&)>> triggers[] = {
+        {"tile", [](TColor_Scan& w) { QTest::mouseClick(w.ColorPanel, Qt::LeftButton, {}, QPoint(10, 120)); }},
+        {"button", [](TColor_Scan& w) { QTest::mouseClick(w.SBColor, Qt::LeftButton, {}, QPoint(12, 12)); }},
+        {"Edit menu", [](TColor_Scan& w) { ASSERT_TRUE(chooseFromMenu(w, Qt::Key_E, Qt::Key_U)); }},
     };
-    for (const auto& trigger : triggers) {
+    for (const auto& [how, trigger] : triggers) {
+        SCOPED_TRACE(how);
         TColor_Scan w;
         ASSERT_TRUE(startAlone(w));
         SeenInDialog seen;

@@ -26,7 +26,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <vector>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -48,99 +50,79 @@ protected:
     THelpForm help;
 };
 
-TEST_F(HelpTest, PagesShowTheirCaptionsAndEveryLineExactly)
+// The pages as a person finds them, in tab order: the caption the tab
+// shows, the memo named for the page and the first line with text.
+struct ShownPage {
+    const char* name;
+    const char* caption;
+    TMemo* THelpForm::*memo;
+    const char* opening;
+};
+const ShownPage shownPages[] = {
+    {"Introduction", "Introduction", &THelpForm::MemoIntro, "Welcome to Huewise 1.3 for Windows 95/NT"},
+    {"MainForm", "Main Form", &THelpForm::MemoMain, "Screen Items:"},
+    {"CustomColors", "Custom Colors", &THelpForm::MemoCsutom,
+        "This dialog box allows you to choose a color to copy back to the "},
+    {"CutAndPaste", "Cut & Paste", &THelpForm::MemoCnP, "To make your editing as easy as possible I have added copy "},
+    {"About", "About", &THelpForm::MemoAbout, "We wrote Huewise because we were tired of guessing at hex digits"},
+    {"More", "More", &THelpForm::MemoMore, "Contrast Check (Options menu) shows how well each pair of colors"},
+};
+
+QStringList tableLines(const THelpForm::Page& page)
 {
-    const struct {
-        const char* caption;
-        TMemo* memo;
-        std::vector<const char*> lines;
-    } pages[] = {
-        {"Introduction", help.MemoIntro,
-            {
-                "",
-                "Welcome to Huewise 1.3 for Windows 95/NT",
-                "",
-                "This program has been designed to help you quickly generate",
-                "the hexadecimal color values needed in HTML documents.",
-                "",
-                "Features include:",
-                "",
-                "   * Ability to store 16 custom colors.",
-                "   * Able to paste BODY tag from windows clipbard.",
-                "   * Able to copy displayed color's hex digit to clipbard.",
-                "   * It's FREE!",
-            }},
-        {"Main Form", help.MemoMain,
-            {
-                "Screen Items:",
-                "  * Scroll bars - Used to change the color values of the color tile.",
-                "  * Hex Boxes - Indicate the hexdecimal value for each color.",
-                "  * Dec Boxes - Indicate the decimal value for each color.",
-                "  * Value Box - This box contains the hexadecimal color values.",
-                "  * Color Tile - Display of the current color scheme.",
-                "  * Speed buttons - Copy, Paste, Custom Colors, Help & Quit.",
-                "  * Color Sliders - Sets the RGB color values.",
-                "  * Property Buttons - Select the attribute to change.",
-                "",
-                "Screen Functions:",
-                "  * Color Tile - Click once to pull up custom color creator.",
-                "  * Value Box - Double click to copy hex digit to clipboard.",
-                "  * File Menu - Used to create, load or clear custom color settings.",
-            }},
-        {"Custom Colors", help.MemoCsutom,
-            {
-                "This dialog box allows you to choose a color to copy back to the ",
-                "main form.  There is a set of basic colors as well as section for up ",
-                "to 16 custom colors you can define yourself.",
-                "",
-                "To create a custom color you must:",
-                "  1. Select the location in the custom color section to store color",
-                "  2. Choose location on color pallete close to desired color",
-                "  3. Pick from color bar on right of screen the desired color",
-                "  4. Click Add to Custom Colors or Double Click color under pallete",
-                "      (I suggest you double click solid side for best results)",
-                "",
-                "To copy color to main form hit OK otherwise hit CANCEL.",
-                "",
-                "Note: You can save and load custom colors from main menu!",
-            }},
-        {"Cut & Paste", help.MemoCnP,
-            {
-                "To make your editing as easy as possible I have added copy ",
-                "features to my Huewise.  With a simple click of the mouse, ",
-                "you can copy the HTML strings to set your color properties to the ",
-                "windows clipboard.  Then all you have to do to add your newly",
-                "created color scheme to your HTML work in progress is to paste",
-                "this string into the BODY section of you HTML document.",
-                "",
-                "There are two ways to copy your colors:",
-                "1. You can copy the entire motif by clicking the copy speed button",
-                "2. You can double click any of the properties at the bottom to copy ",
-                "    just that value.",
-                "",
-                "To paste your color scheme from an existing HTML work you must",
-                "copy you BODY tag to the clipbard then hit the paste speed button.",
-            }},
-        // Our own texts: only their shape is given.
-        {"About", help.MemoAbout, {}},
-        {"More", help.MemoMore, {}},
-    };
+    QStringList lines;
+    for (const char* line : page.lines)
+        lines << QString::fromLatin1(line);
+    return lines;
+}
+
+// One row per page, by its position among the tabs.
+class HelpPage : public HelpTest, public ::testing::WithParamInterface<int> {
+protected:
+    const ShownPage& shown() const { return shownPages[GetParam()]; }
+    const THelpForm::Page& table() const { return THelpForm::pages()[GetParam()]; }
+    TMemo* memo() const { return help.*shown().memo; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Help, HelpPage, ::testing::Range(0, int(std::size(shownPages))),
+    [](const ::testing::TestParamInfo<int>& info) { return std::string(shownPages[info.param].name); });
+
+TEST_F(HelpTest, HasSixPagesFromItsTableAndOpensOnTheFirst)
+{
+    EXPECT_EQ(help.TabbedNotebook->count(), 6);
+    EXPECT_EQ(THelpForm::pages().size(), std::size(shownPages));
+    EXPECT_EQ(help.TabbedNotebook->currentIndex(), 0);
+}
+
+TEST_P(HelpPage, ShowsItsCaptionAndEveryLineOfTheWindowsTable)
+{
     TTabbedNotebook& notebook = *help.TabbedNotebook;
     ASSERT_EQ(notebook.count(), 6);
-    EXPECT_EQ(notebook.currentIndex(), 0);
-    for (int page = 0; page < 6; ++page) {
-        const auto& p = pages[page];
-        SCOPED_TRACE(p.caption);
-        EXPECT_EQ(displayedTabText(notebook, page), QLatin1String(p.caption));
-        EXPECT_EQ(p.memo->parentWidget(), notebook.page(page));
-        const QStringList lines = p.memo->lines();
-        if (p.lines.empty())
-            continue;
-        ASSERT_EQ(lines.size(), qsizetype(p.lines.size()));
-        for (size_t line = 0; line < p.lines.size(); ++line)
-            EXPECT_EQ(lines[line], QLatin1String(p.lines[line])) << "line " << line + 1;
-    }
+    ASSERT_EQ(THelpForm::pages().size(), 6u);
+    EXPECT_EQ(displayedTabText(notebook, GetParam()), QLatin1String(shown().caption));
+    EXPECT_EQ(help.*table().memo, memo()) << "the table puts another memo on this page";
+    EXPECT_EQ(memo()->parentWidget(), notebook.page(GetParam()));
 
+    const QStringList lines = memo()->lines();
+    ASSERT_FALSE(table().lines.empty());
+    const QStringList expected = tableLines(table());
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        EXPECT_EQ(lines[line], expected[line]) << "line " << line + 1;
+    const auto opening = std::find_if(lines.begin(), lines.end(), [](const QString& line) { return !line.isEmpty(); });
+    ASSERT_NE(opening, lines.end());
+    EXPECT_EQ(*opening, QLatin1String(shown().opening));
+}
+
+TEST_F(HelpTest, MainFormPageSaysWhatTheColourTileShowsAndDoes)
+{
+    const QStringList lines = help.MemoMain->lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("  * Color Tile - Display of the current color scheme.")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  * Color Tile - Click once to pull up custom color creator.")));
+}
+
+TEST_F(HelpTest, AboutPageIsANoteTheTermsAndTheContactDetails)
+{
     // A note of four lines, the terms in three, the contact details in five.
     const QStringList about = help.MemoAbout->lines();
     ASSERT_EQ(about.size(), 14);
@@ -148,46 +130,47 @@ TEST_F(HelpTest, PagesShowTheirCaptionsAndEveryLineExactly)
         EXPECT_EQ(about[line].isEmpty(), line == 4 || line == 8) << "line " << line + 1;
     EXPECT_TRUE(about.contains(QStringLiteral("E-mail: huewise@example.org")));
     EXPECT_TRUE(about.contains(QStringLiteral("Home page: https://huewise.example.org")));
+}
 
-    // The sixth page names what the five leave out.
+TEST_F(HelpTest, MorePageNamesWhatTheFiveBeforeItLeaveOut)
+{
     const QString more = help.MemoMore->lines().join(u' ');
     for (const char* topic : {"Contrast Check", "Copy Scheme as CSS", "Typing values", "Enter", "Esc", "#336699",
              "Ctrl+C", "Ctrl+V", "Ctrl+Shift+C", "F1", "Ctrl+Q", "Ctrl+Shift+S", "PgUp", "Paste takes a BODY tag"})
         EXPECT_TRUE(more.contains(QLatin1String(topic))) << topic;
 }
 
-TEST_F(HelpTest, MemosAreReadOnlyWrappedInTheBoldFontAndFillTheirPagesWithTheWholeText)
+TEST_P(HelpPage, MemoIsReadOnlyWrappedInTheBoldFontAndFillsItsPageWithTheWholeText)
 {
     ASSERT_TRUE(showAndActivate(help));
     TTabbedNotebook& notebook = *help.TabbedNotebook;
     EXPECT_EQ(notebook.geometry(), help.client()->rect());
-    TMemo* const memos[] = {
-        help.MemoIntro, help.MemoMain, help.MemoCsutom, help.MemoCnP, help.MemoAbout, help.MemoMore};
     ASSERT_EQ(notebook.count(), 6);
-    for (int page = 0; page < 6; ++page) {
-        clickTab(notebook, page);
-        ASSERT_EQ(notebook.currentIndex(), page);
-        TMemo* memo = memos[page];
-        SCOPED_TRACE(memo->lines().value(1).toStdString());
-        EXPECT_TRUE(memo->isVisible());
-        EXPECT_EQ(memo->geometry(), notebook.page(page)->rect());
-        EXPECT_GT(memo->width(), 380);
-        EXPECT_TRUE(memo->isReadOnly());
-        EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
-        // With no scroll bar to reach it, no line may fall below the bottom.
-        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
-        EXPECT_EQ(memo->font(), help.font());
-        EXPECT_TRUE(memo->font().bold());
+    clickTab(notebook, GetParam());
+    ASSERT_EQ(notebook.currentIndex(), GetParam());
+    TMemo* memo = this->memo();
+    EXPECT_TRUE(memo->isVisible());
+    EXPECT_EQ(memo->geometry(), notebook.page(GetParam())->rect());
+    EXPECT_GT(memo->width(), 380);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+    // With no scroll bar to reach it, no line may fall below the bottom.
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(memo->font(), help.font());
+    EXPECT_TRUE(memo->font().bold());
 
-        // Every line of the pages fits the width: none is broken.
-        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
-    }
+    // Every line of the pages fits the width: none is broken.
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+}
 
-    // A line wider than the page wraps at a blank instead of running off it.
+TEST_F(HelpTest, LineWiderThanThePageWrapsAtABlank)
+{
+    ASSERT_TRUE(showAndActivate(help));
+    TTabbedNotebook& notebook = *help.TabbedNotebook;
     clickTab(notebook, 3);
     const QString longLine = help.MemoCnP->lines().mid(0, 2).join(QString());
     ASSERT_GT(QFontMetrics(help.MemoCnP->font()).horizontalAdvance(longLine), help.MemoCnP->viewport()->width());

@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
+#include "support/Files.h"
 #include "support/ModalAnswer.h"
 #include "support/SchemeView.h"
 #include "support/ShowWindow.h"
@@ -37,20 +38,6 @@
 namespace {
 
 constexpr qsizetype MiB = 1024 * 1024;
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Every file below `folder`, hidden ones too, with its bytes: what a test
 // compares to show that nothing but the file in question was touched.
@@ -349,8 +336,6 @@ protected:
         QFile::remove(settingsPath());
         QFile::remove(configFolder() + QStringLiteral("/Other.ini"));
     }
-
-    static QString settingsPath() { return TIniFile(QStringLiteral("Huewise.ini")).path(); }
 
     // Starts the program and closes its main window, answering any box.
     QStringList startAndClose()

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Startup.h"
-#include "core/IniFile.h"
 #include "platform/Application.h"
 #include "platform/BitBtn.h"
 #include "platform/Label.h"
@@ -10,7 +9,9 @@
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
+#include "support/Files.h"
 #include "support/ModalAnswer.h"
+#include "support/RowNames.h"
 #include "support/ShowWindow.h"
 #include "windows/About/About.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -31,17 +32,6 @@
 #include <private/qguiapplication_p.h>
 
 namespace {
-
-QString settingsPath()
-{
-    return TIniFile(QStringLiteral("Huewise.ini")).path();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void removeSettings()
 {
@@ -135,81 +125,80 @@ TEST_F(LifecycleTest, HandOverHappensOnceAndStopsBothTimers)
     EXPECT_FALSE(FormSplash->isVisible()) << "a second hand-over happened";
 }
 
-TEST_F(LifecycleTest, ExitQuitAndTheCloseBoxAllEndThroughFormClose)
+class WayOut : public LifecycleTest, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(WayOut, ExitQuitAndTheCloseBoxAllEndThroughFormClose)
 {
-    for (const CloseWay& way : closeWays) {
-        SCOPED_TRACE(way.way);
-        Application->Reset();
-        createProgramWindows(*Application);
-        handOver();
-        int closeHandlerRuns = 0;
-        Color_Scan->OnClose = [&](QObject* sender, TCloseAction& action) {
-            ++closeHandlerRuns;
-            Color_Scan->FormClose(sender, action);
-        };
-        way.close();
-        EXPECT_EQ(closeHandlerRuns, 1);
-        EXPECT_TRUE(Application->terminated()) << "closing the splash window did not end the program";
-        EXPECT_FALSE(Color_Scan->isVisible());
-    }
+    handOver();
+    int closeHandlerRuns = 0;
+    Color_Scan->OnClose = [&](QObject* sender, TCloseAction& action) {
+        ++closeHandlerRuns;
+        Color_Scan->FormClose(sender, action);
+    };
+    GetParam().close();
+    EXPECT_EQ(closeHandlerRuns, 1);
+    EXPECT_TRUE(Application->terminated()) << "closing the splash window did not end the program";
+    EXPECT_FALSE(Color_Scan->isVisible());
 }
 
-TEST_F(LifecycleTest, UnwritableSettingsAreReportedOnceAndEveryWayOutStillEnds)
+TEST_P(WayOut, UnwritableSettingsAreReportedOnceAndEveryWayOutStillEnds)
 {
     ASSERT_TRUE(QDir().mkpath(settingsPath())) << "a folder where the file belongs";
-    for (const CloseWay& way : closeWays) {
-        SCOPED_TRACE(way.way);
-        Application->Reset();
-        createProgramWindows(*Application);
-        handOver();
-        QStringList shown;
-        {
-            ModalAnswer answer([&](QWidget* modal) {
-                shown << readBox(modal).text;
-                ModalAnswer::pressButton(modal, QStringLiteral("OK"));
-            });
-            way.close();
-        }
-        EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to Huewise.ini.")});
-        EXPECT_TRUE(Application->terminated()) << "the program kept running after the error box";
-        EXPECT_FALSE(Color_Scan->isVisible());
+    Application->Reset();
+    createProgramWindows(*Application);
+    handOver();
+    QStringList shown;
+    {
+        ModalAnswer answer([&](QWidget* modal) {
+            shown << readBox(modal).text;
+            ModalAnswer::pressButton(modal, QStringLiteral("OK"));
+        });
+        GetParam().close();
     }
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Unable to write to Huewise.ini.")});
+    EXPECT_TRUE(Application->terminated()) << "the program kept running after the error box";
+    EXPECT_FALSE(Color_Scan->isVisible());
     EXPECT_TRUE(QFileInfo(settingsPath()).isDir());
     EXPECT_TRUE(QDir(settingsPath()).isEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(LifecycleTest, WayOut, ::testing::ValuesIn(closeWays), FieldPhraseName<&CloseWay::way>());
+
+struct OutsideEnd {
+    const char* way;
+    bool saveSettings;
+    std::function<void()> end;
+    const char* text;
+};
+
+const OutsideEnd outsideEnds[] = {
+    {"EndSession", true, [] { Application->EndSession(); }, "TEXT=123456\n"},
+    {"session manager's quit", true,
+        [] {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        },
+        "TEXT=123456\n"},
+    {"Save Settings off", false, [] { Application->EndSession(); }, "TEXT=FFFFFF\n"},
+};
+
+class EndFromOutside : public LifecycleTest, public ::testing::WithParamInterface<OutsideEnd> {};
+
 // Ending from outside, as a signal or the desktop session ending does it.
-TEST_F(LifecycleTest, EndingFromOutsideClosesLikeTheCloseBoxWithSaveSettingsHonoured)
+TEST_P(EndFromOutside, EndingFromOutsideClosesLikeTheCloseBoxWithSaveSettingsHonoured)
 {
-    const struct {
-        const char* way;
-        bool saveSettings;
-        std::function<void()> end;
-        const char* text;
-    } cases[] = {
-        {"EndSession", true, [] { Application->EndSession(); }, "TEXT=123456\n"},
-        {"session manager's quit", true,
-            [] {
-                QEvent quit(QEvent::Quit);
-                QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-            },
-            "TEXT=123456\n"},
-        {"Save Settings off", false, [] { Application->EndSession(); }, "TEXT=FFFFFF\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.way);
-        Application->Reset();
-        removeSettings();
-        createProgramWindows(*Application);
-        handOver();
-        Color_Scan->SaveSettings->setChecked(c.saveSettings);
-        Color_Scan->ProcString(QStringLiteral("TEXT=\"#123456\""));
-        c.end();
-        EXPECT_TRUE(Application->terminated());
-        EXPECT_FALSE(Color_Scan->isVisible());
-        EXPECT_TRUE(readFile(settingsPath()).contains(c.text)) << readFile(settingsPath()).toStdString();
-    }
+    const OutsideEnd& c = GetParam();
+    handOver();
+    Color_Scan->SaveSettings->setChecked(c.saveSettings);
+    Color_Scan->ProcString(QStringLiteral("TEXT=\"#123456\""));
+    c.end();
+    EXPECT_TRUE(Application->terminated());
+    EXPECT_FALSE(Color_Scan->isVisible());
+    EXPECT_TRUE(readFile(settingsPath()).contains(c.text)) << readFile(settingsPath()).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LifecycleTest, EndFromOutside, ::testing::ValuesIn(outsideEnds), FieldPhraseName<&OutsideEnd::way>());
 
 // What the desktop sends before a logout the person may still cancel.
 void sessionAsksToSave()
@@ -256,61 +245,69 @@ TEST_F(LifecycleTest, ASaveRequestThatCannotWriteShowsNoBox)
     EXPECT_FALSE(Application->terminated());
 }
 
-TEST_F(LifecycleTest, EndingFromOutsideDismissesAnOpenBoxAndTakesNothingFromIt)
+// Where the file dialog is told to save; nothing may come there.
+QString colourFileInConfig()
 {
-    const QString colorFile = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("mine.clr"));
-    // Each box gets the person's answer just after the end came, as a click
-    // already on its way would: it must not be acted on.
-    const struct {
-        const char* box;
-        std::function<void()> open;
-        std::function<void(QWidget*)> lateAnswer;
-        std::function<void()> checkNothingTaken;
-    } cases[] = {
-        {"copy confirmation", [] { QTest::mouseDClick(Color_Scan->BGLbl, Qt::LeftButton, {}, QPoint(5, 5)); },
-            [](QWidget* modal) { ModalAnswer::pressButton(modal, QStringLiteral("Yes")); },
-            [] { EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")); }},
-        {"colour dialog", [] { QTest::mouseClick(Color_Scan->ColorPanel, Qt::LeftButton, {}, QPoint(10, 120)); },
-            [](QWidget* modal) {
-                auto* dialog = qobject_cast<QColorDialog*>(modal);
-                ASSERT_NE(dialog, nullptr);
-                dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
-                dialog->accept();
-            },
-            [] { EXPECT_EQ(Color_Scan->LblBGSum->caption(), QStringLiteral("000000")); }},
-        {"file dialog", [] { ASSERT_TRUE(chooseFromMenu(*Color_Scan, Qt::Key_F, Qt::Key_A)); },
-            [&](QWidget* modal) {
-                auto* dialog = qobject_cast<QFileDialog*>(modal);
-                ASSERT_NE(dialog, nullptr);
-                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(colorFile);
-                static_cast<QDialog*>(dialog)->accept();
-            },
-            [&] { EXPECT_FALSE(QFile::exists(colorFile)); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
-        Application->Reset();
-        removeSettings();
-        createProgramWindows(*Application);
-        handOver();
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        Color_Scan->ProcString(QStringLiteral("TEXT=\"#123456\""));
-        int boxes = 0;
-        {
-            ModalAnswer answer([&](QWidget* modal) {
-                ++boxes;
-                Application->EndSession();
-                c.lateAnswer(modal);
-            });
-            c.open();
-        }
-        EXPECT_EQ(boxes, 1);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        EXPECT_TRUE(Application->terminated());
-        EXPECT_TRUE(readFile(settingsPath()).contains("TEXT=123456\n"));
-        c.checkNothingTaken();
-    }
+    return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("mine.clr"));
 }
+
+// Each box gets the person's answer just after the end came, as a click
+// already on its way would: it must not be acted on.
+struct OpenBox {
+    const char* box;
+    std::function<void()> open;
+    std::function<void(QWidget*)> lateAnswer;
+    std::function<void()> checkNothingTaken;
+};
+
+const OpenBox openBoxes[] = {
+    {"copy confirmation", [] { QTest::mouseDClick(Color_Scan->BGLbl, Qt::LeftButton, {}, QPoint(5, 5)); },
+        [](QWidget* modal) { ModalAnswer::pressButton(modal, QStringLiteral("Yes")); },
+        [] { EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before")); }},
+    {"colour dialog", [] { QTest::mouseClick(Color_Scan->ColorPanel, Qt::LeftButton, {}, QPoint(10, 120)); },
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<QColorDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            dialog->accept();
+        },
+        [] { EXPECT_EQ(Color_Scan->LblBGSum->caption(), QStringLiteral("000000")); }},
+    {"file dialog", [] { ASSERT_TRUE(chooseFromMenu(*Color_Scan, Qt::Key_F, Qt::Key_A)); },
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(colourFileInConfig());
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        [] { EXPECT_FALSE(QFile::exists(colourFileInConfig())); }},
+};
+
+class EndWithABoxOpen : public LifecycleTest, public ::testing::WithParamInterface<OpenBox> {};
+
+TEST_P(EndWithABoxOpen, EndingFromOutsideDismissesAnOpenBoxAndTakesNothingFromIt)
+{
+    const OpenBox& c = GetParam();
+    handOver();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Color_Scan->ProcString(QStringLiteral("TEXT=\"#123456\""));
+    int boxes = 0;
+    {
+        ModalAnswer answer([&](QWidget* modal) {
+            ++boxes;
+            Application->EndSession();
+            c.lateAnswer(modal);
+        });
+        c.open();
+    }
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(Application->terminated());
+    EXPECT_TRUE(readFile(settingsPath()).contains("TEXT=123456\n"));
+    c.checkNothingTaken();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LifecycleTest, EndWithABoxOpen, ::testing::ValuesIn(openBoxes), FieldPhraseName<&OpenBox::box>());
 
 TEST_F(LifecycleTest, EndingFromOutsideDuringTheStartupErrorBoxWritesTheSettings)
 {

@@ -192,6 +192,7 @@ TEST_F(MainWindowTest, DesignedStateShowsTheDefaultScheme)
         bool underline;
     } samples[] = {{w.LblText, clWhite, false}, {w.LblLink, clTeal, true}, {w.LblVLink, clAqua, true}};
     for (const auto& s : samples) {
+        SCOPED_TRACE(s.sample->caption().toStdString());
         EXPECT_EQ(s.sample->color(), clBlack);
         EXPECT_EQ(s.sample->fontColor(), s.fontColor);
         EXPECT_TRUE(s.sample->font().bold());

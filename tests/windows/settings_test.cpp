@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Startup.h"
-#include "core/IniFile.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
+#include "support/Files.h"
 #include "support/ModalAnswer.h"
+#include "support/RowNames.h"
 #include "windows/Colr_frm/Colr_frm.h"
 #include "windows/Splash/Splash.h"
 
@@ -25,25 +26,6 @@
 #include <optional>
 
 namespace {
-
-QString settingsPath()
-{
-    return TIniFile(QStringLiteral("Huewise.ini")).path();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -98,47 +80,52 @@ TEST_F(SettingsTest, SaveSettingsOffWritesTheSnapshotAndLeavesToolBarAlone)
                    "Hints=1\nSaveSettings=0\n[General]\nX=5\nY=0\n"));
 }
 
+struct StoredColour {
+    const char* stored;
+    const char* error; // empty: no box
+    const char* shown;
+    TColor tile;
+};
+
+const StoredColour storedColours[] = {
+    {"#336699", "", "336699", 0x996633},
+    {"abc", "'$abc' is not a valid integer value.", "000000", clBlack},
+    {"12345G", "'$5G3412' is not a valid integer value.", "000000", clBlack},
+    {"##336699", "'$6936#3' is not a valid integer value.", "000000", clBlack},
+    {"#3366991", "", "336699", 0x996633}, // cut to six, as it always was
+    {"", "'$' is not a valid integer value.", "000000", clBlack},
+};
+
+class StoredBackground : public SettingsTest, public ::testing::WithParamInterface<StoredColour> {};
+
 // Each stored colour is read on its own: a bad one is named in the error
 // box, keeps the design colour and takes nothing of the next key.
-TEST_F(SettingsTest, EachStoredColourIsReadOnItsOwn)
+TEST_P(StoredBackground, EachStoredColourIsReadOnItsOwn)
 {
-    const struct {
-        const char* stored;
-        const char* error; // empty: no box
-        const char* shown;
-        TColor tile;
-    } cases[] = {
-        {"#336699", "", "336699", 0x996633},
-        {"abc", "'$abc' is not a valid integer value.", "000000", clBlack},
-        {"12345G", "'$5G3412' is not a valid integer value.", "000000", clBlack},
-        {"##336699", "'$6936#3' is not a valid integer value.", "000000", clBlack},
-        {"#3366991", "", "336699", 0x996633}, // cut to six, as it always was
-        {"", "'$' is not a valid integer value.", "000000", clBlack},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
-        writeFile(settingsPath(), "[Colors]\nBGCOLOR=" + QByteArray(c.stored) + "\nTEXT=000080\n");
-        ShownBox box;
-        {
-            ModalAnswer answer([&](QWidget* modal) {
-                box = readBox(modal);
-                ModalAnswer::pressButton(modal, QStringLiteral("OK"));
-            });
-            start();
-        }
-        ASSERT_NE(Color_Scan, nullptr);
-        EXPECT_EQ(box.text, QString::fromLatin1(c.error));
-        EXPECT_EQ(Color_Scan->LblBGSum->caption(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(Color_Scan->ColorPanel->color(), c.tile);
-        EXPECT_EQ(Color_Scan->LblTextSum->caption(), QStringLiteral("000080"));
-        EXPECT_EQ(Color_Scan->LblText->fontColor(), 0x800000);
-
-        Color_Scan->close();
-        EXPECT_TRUE(readFile(settingsPath()).startsWith("[Colors]\nBGCOLOR=" + QByteArray(c.shown) + "\nTEXT=000080\n"))
-            << readFile(settingsPath()).toStdString();
-        Application->Reset();
+    const StoredColour& c = GetParam();
+    writeFile(settingsPath(), "[Colors]\nBGCOLOR=" + QByteArray(c.stored) + "\nTEXT=000080\n");
+    ShownBox box;
+    {
+        ModalAnswer answer([&](QWidget* modal) {
+            box = readBox(modal);
+            ModalAnswer::pressButton(modal, QStringLiteral("OK"));
+        });
+        start();
     }
+    ASSERT_NE(Color_Scan, nullptr);
+    EXPECT_EQ(box.text, QString::fromLatin1(c.error));
+    EXPECT_EQ(Color_Scan->LblBGSum->caption(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(Color_Scan->ColorPanel->color(), c.tile);
+    EXPECT_EQ(Color_Scan->LblTextSum->caption(), QStringLiteral("000080"));
+    EXPECT_EQ(Color_Scan->LblText->fontColor(), 0x800000);
+
+    Color_Scan->close();
+    EXPECT_TRUE(readFile(settingsPath()).startsWith("[Colors]\nBGCOLOR=" + QByteArray(c.shown) + "\nTEXT=000080\n"))
+        << readFile(settingsPath()).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsTest, StoredBackground, ::testing::ValuesIn(storedColours), FieldValueName<&StoredColour::stored>());
 
 // Text a failed paste leaves in a label stays there while the program runs,
 // but the file gets the colour the preview shows, which comes back quietly.
@@ -170,38 +157,41 @@ TEST_F(SettingsTest, TextLeftByAFailedPasteIsStoredAsTheColourShown)
     EXPECT_EQ(Color_Scan->ColorPanel->color(), 0x996633);
 }
 
+struct StoredPosition {
+    const char* stored;
+    std::optional<QPoint> kept;
+};
+
+const StoredPosition storedPositions[] = {
+    {"X=100\nY=50", QPoint(100, 50)},
+    {"X=-40\nY=16", QPoint(-40, 16)},
+    {"X=2000\nY=1500", std::nullopt},
+    {"X=0\nY=-99999", std::nullopt},
+    {"X=-99999\nY=0", std::nullopt},
+};
+
+class StoredWindowPosition : public SettingsTest, public ::testing::WithParamInterface<StoredPosition> {};
+
 // A position on the screen is kept exactly; one where no screen shows the
 // window's top goes to the middle of the primary screen.
-TEST_F(SettingsTest, StoredPositionOffEveryScreenIsCentredOnThePrimaryOne)
+TEST_P(StoredWindowPosition, StoredPositionOffEveryScreenIsCentredOnThePrimaryOne)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const struct {
-        const char* stored;
-        std::optional<QPoint> kept;
-    } cases[] = {
-        {"X=100\nY=50", QPoint(100, 50)},
-        {"X=-40\nY=16", QPoint(-40, 16)},
-        {"X=2000\nY=1500", std::nullopt},
-        {"X=0\nY=-99999", std::nullopt},
-        {"X=-99999\nY=0", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
-        writeFile(settingsPath(), "[General]\n" + QByteArray(c.stored) + '\n');
-        start();
-        const QSize size = Color_Scan->frameGeometry().size();
-        const QPoint centred(
-            area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
-        const QPoint expected = c.kept.value_or(centred);
-        EXPECT_EQ(Color_Scan->pos(), expected);
-        Color_Scan->close();
-        EXPECT_TRUE(
-            readFile(settingsPath())
-                .contains(QStringLiteral("[General]\nX=%1\nY=%2\n").arg(expected.x()).arg(expected.y()).toLatin1()))
-            << readFile(settingsPath()).toStdString();
-        Application->Reset();
-    }
+    writeFile(settingsPath(), "[General]\n" + QByteArray(GetParam().stored) + '\n');
+    start();
+    const QSize size = Color_Scan->frameGeometry().size();
+    const QPoint centred(
+        area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    const QPoint expected = GetParam().kept.value_or(centred);
+    EXPECT_EQ(Color_Scan->pos(), expected);
+    Color_Scan->close();
+    EXPECT_TRUE(readFile(settingsPath())
+                    .contains(QStringLiteral("[General]\nX=%1\nY=%2\n").arg(expected.x()).arg(expected.y()).toLatin1()))
+        << readFile(settingsPath()).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(SettingsTest, StoredWindowPosition, ::testing::ValuesIn(storedPositions),
+    FieldValueName<&StoredPosition::stored>());
 
 TEST_F(SettingsTest, FailedWriteAtCloseIsReportedOnceAndTheProgramEnds)
 {

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Startup.h"
-#include "core/IniFile.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
 #include "platform/GroupBox.h"
@@ -12,6 +11,7 @@
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
+#include "support/Files.h"
 #include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
 #include "windows/About/About.h"
@@ -28,11 +28,6 @@
 
 namespace {
 
-QString settingsPath()
-{
-    return TIniFile(QStringLiteral("Huewise.ini")).path();
-}
-
 class ViewOptionsTest : public ::testing::Test {
 protected:
     void TearDown() override
@@ -46,10 +41,7 @@ protected:
     {
         QFile::remove(settingsPath());
         if (!settings.isEmpty()) {
-            QDir().mkpath(QFileInfo(settingsPath()).absolutePath());
-            QFile file(settingsPath());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(settings);
+            ASSERT_NO_FATAL_FAILURE(writeFile(settingsPath(), settings));
         }
         createProgramWindows(*Application);
         Color_Scan->TmrSplash->tick();

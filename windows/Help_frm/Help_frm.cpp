@@ -132,13 +132,7 @@ public:
     }
 };
 
-struct Page {
-    const char* caption;
-    TMemo* THelpForm::*memo;
-    std::span<const char* const> lines;
-};
-
-const Page pages[] = {
+const THelpForm::Page pageTable[] = {
     {"Introduction", &THelpForm::MemoIntro, introLines},
     {"Main Form", &THelpForm::MemoMain, mainLines},
     {"Custom Colors", &THelpForm::MemoCsutom, customLines},
@@ -149,6 +143,11 @@ const Page pages[] = {
 
 } // namespace
 
+std::span<const THelpForm::Page> THelpForm::pages()
+{
+    return pageTable;
+}
+
 THelpForm::THelpForm()
 {
     createControls();
@@ -158,7 +157,7 @@ THelpForm::THelpForm()
 void THelpForm::createControls()
 {
     TabbedNotebook = new TTabbedNotebook(client());
-    for (const Page& page : pages)
+    for (const Page& page : pageTable)
         this->*page.memo = new TMemo(TabbedNotebook->addPage(QString::fromLatin1(page.caption)));
 }
 
@@ -186,7 +185,7 @@ void THelpForm::applyDesign()
     auto* tabs = new TightTabs;
     tabs->setParent(TabbedNotebook->tabBar());
     TabbedNotebook->tabBar()->setStyle(tabs);
-    for (const Page& page : pages) {
+    for (const Page& page : pageTable) {
         TMemo* memo = this->*page.memo;
         memo->setAlign(TAlign::alClient);
         QStringList lines;

@@ -5,6 +5,8 @@
 
 #include "platform/Form.h"
 
+#include <span>
+
 class TMemo;
 class TTabbedNotebook;
 
@@ -13,6 +15,17 @@ class TTabbedNotebook;
 class THelpForm : public TForm {
 public:
     THelpForm();
+
+    // A page as the window builds it: the tab's caption ("&&" shows one
+    // "&"), the memo that shows it and its lines.
+    struct Page {
+        const char* caption;
+        TMemo* THelpForm::*memo;
+        std::span<const char* const> lines;
+    };
+    // The one table the pages are built from, so that a test checks the
+    // window against it instead of a copy.
+    static std::span<const Page> pages();
 
     TTabbedNotebook* TabbedNotebook;
     TMemo* MemoIntro;
