@@ -56,6 +56,31 @@ TEST(Placement, AScreenWithRoomNowhereGetsItsBottomRightCorner)
     EXPECT_EQ(besideWindow({0, 0, 100, 100}, {900, 700}, screen, 8), QPoint(0, 0));
 }
 
+TEST(Placement, WithNoRoomForAllOfItTheWindowIsCutToTheLargestRoomBeside)
+{
+    using placement::besideWindowFitted;
+    const QRect screen(0, 0, 800, 600);
+    const QSize size(568, 350);
+    const QSize smallest(120, 120);
+    // Room for all of it: the same place as besideWindow gives, whole.
+    EXPECT_EQ(besideWindowFitted({0, 0, 200, 200}, size, screen, 8, smallest), QRect(QPoint(208, 0), size));
+    // Centred: 186 pixels on either side, 122 below; below shows most.
+    const QRect owner(194, 129, 412, 341);
+    const QRect cut = besideWindowFitted(owner, size, screen, 8, smallest);
+    EXPECT_EQ(cut, QRect(194, 478, 568, 122));
+    EXPECT_FALSE(cut.intersects(owner));
+    // At the top left: the room below (800 x 251) shows more than the right (380 x 350).
+    EXPECT_EQ(besideWindowFitted({0, 0, 412, 341}, size, screen, 8, smallest), QRect(0, 349, 568, 251));
+    // The left room is filled from the owner's side.
+    EXPECT_EQ(besideWindowFitted({420, 0, 380, 600}, size, screen, 8, smallest), QRect(0, 0, 412, 350));
+    // Nowhere even the smallest fits (42 pixels each side): it is cut no
+    // lower than the smallest and covers only what that takes.
+    const QRect bigOwner(50, 50, 700, 500);
+    const QRect covering = besideWindowFitted(bigOwner, size, screen, 8, smallest);
+    EXPECT_EQ(covering, QRect(50, 480, 568, 120));
+    EXPECT_EQ(covering.intersected(bigOwner).height(), 70); // kept on the screen, so 70 rows, not 78
+}
+
 TEST(Placement, AScreenThatDoesNotStartAtZero)
 {
     // A second screen to the right of a first, with a panel along its top.

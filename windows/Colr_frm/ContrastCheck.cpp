@@ -15,8 +15,9 @@ namespace {
 
 // Between the main window's frame and the Contrast window's.
 constexpr int contrastGap = 8;
-// Small enough for a screen with little room, large enough to read a row.
-constexpr QSize smallestContrastView(240, 160);
+// Small enough for the sliver a centred main window leaves on a small
+// screen, large enough to scroll through.
+constexpr QSize smallestContrastView(120, 120);
 
 } // namespace
 
