@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 void TFormClient::resizeEvent(QResizeEvent* event)
@@ -102,7 +103,15 @@ void TForm::setViewLimit(std::optional<QSize> limit)
         layout_->replaceWidget(client_, scroller_);
         scroller_->setWidget(client_);
     }
-    scroller_->setFixedSize(whole.boundedTo(*limit));
+    // A bar along one edge takes room from the other way: give it back where
+    // the limit allows, so one cut does not bring a second bar.
+    QSize view = whole.boundedTo(*limit);
+    const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    if (view.height() < whole.height())
+        view.setWidth(std::min(view.width() + bar, limit->width()));
+    if (view.width() < whole.width())
+        view.setHeight(std::min(view.height() + bar, limit->height()));
+    scroller_->setFixedSize(view);
     layout_->activate();
 }
 

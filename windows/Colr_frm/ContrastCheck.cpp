@@ -11,6 +11,8 @@
 
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // Between the main window's frame and the Contrast window's.
@@ -52,8 +54,20 @@ void TColor_Scan::placeContrastForm()
     // sliders, the menu or the value strip.
     const QRect placed = placement::besideWindowFitted(
         frameGeometry(), whole + frame, screen->availableGeometry(), contrastGap, smallestContrastView + frame);
-    ContrastForm->setViewLimit(placed.size() - frame);
-    ContrastForm->move(placed.topLeft());
+    const QRect area = screen->availableGeometry();
+    // Cut one way, it may take a scroll bar's room more the other way.
+    QSize limit = placed.size() - frame;
+    const bool shorter = limit.height() < whole.height();
+    const bool narrower = limit.width() < whole.width();
+    if (shorter && !narrower)
+        limit.setWidth(area.width() - frame.width());
+    if (narrower && !shorter)
+        limit.setHeight(area.height() - frame.height());
+    ContrastForm->setViewLimit(limit);
+    // Its scroll bars may have made it a little larger than the room asked for.
+    const QSize size = ContrastForm->size() + frame;
+    ContrastForm->move(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
     contrastPlacedAt_ = ContrastForm->pos();
 }
 
