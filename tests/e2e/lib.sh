@@ -7,6 +7,14 @@
 
 binary=$1
 
+# Each test on a session bus of its own, gone with it: with none, a
+# program's first use of D-Bus autolaunches a daemon that outlives it.
+if [ -z "${HUEWISE_SESSION_BUS:-}" ]; then
+    HUEWISE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+# Daemons that dbus-launch left behind; a test may check it added none.
+autolaunched_daemons() { pgrep -fc '^dbus-daemon --fork' || true; }
+
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=

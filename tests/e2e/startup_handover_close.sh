@@ -4,13 +4,15 @@
 # The built program under Xvfb, as a person meets it: the splash comes up,
 # the main window replaces it after five seconds, the close box ends the
 # program with status 0 after writing the settings file; SIGTERM and SIGINT
-# end it at once, writing the settings file as the close box does.
+# end it at once, writing the settings file as the close box does. Nothing
+# it started stays behind.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 
 # Start, splash, hand-over, close box.
+daemons=$(autolaunched_daemons)
 start
 started=$SECONDS
 splash=$(wait_for_size 310 10) || fail "no splash window"
@@ -27,6 +29,7 @@ settings=$XDG_CONFIG_HOME/Huewise.ini
 keys=$(grep -o '^[A-Za-z]*=' "$settings" | tr -d '=' | tr '\n' ' ')
 [ "$keys" = "BGCOLOR TEXT LINK VLINK Hints ToolBar SaveSettings X Y " ] || fail "settings file holds [$keys]"
 cp "$settings" "$work/settings.before"
+[ "$(autolaunched_daemons)" -le "$daemons" ] || fail "the program left a D-Bus daemon running"
 
 # SIGTERM and SIGINT end it at once, in the splash and after the hand-over,
 # and write the same settings file.

@@ -10,6 +10,11 @@
 # Argument: the package.
 set -euo pipefail
 
+# A session bus of its own, gone with the test.
+if [ -z "${HUEWISE_SESSION_BUS:-}" ]; then
+    HUEWISE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
 deb=$1
 id=org.huewise.Huewise
 
