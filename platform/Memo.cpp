@@ -25,3 +25,8 @@ void TMemo::setLines(const QStringList& lines)
 {
     setPlainText(lines.join(u'\n'));
 }
+
+void TMemo::setVerticalScrolling(bool scrolling)
+{
+    setVerticalScrollBarPolicy(scrolling ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // Read-only text in lines, wrapped at the control's width, with no scroll
-// bars: what the help pages show.
+// bars unless asked for: what the help pages show.
 class TMemo : public TWidget<QPlainTextEdit> {
 public:
     explicit TMemo(QWidget* parent);
@@ -19,6 +19,9 @@ public:
     // text's.
     QStringList lines() const;
     void setLines(const QStringList& lines);
+
+    // A vertical scroll bar when the text is longer than the control.
+    void setVerticalScrolling(bool scrolling);
 
 protected:
     QPalette::ColorRole colorRole() const override { return QPalette::Base; }

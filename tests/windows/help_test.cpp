@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -136,7 +137,8 @@ TEST_F(HelpTest, MorePageNamesWhatTheFiveBeforeItLeaveOut)
 {
     const QString more = help.MemoMore->lines().join(u' ');
     for (const char* topic : {"Contrast Check", "Copy Scheme as CSS", "Typing values", "Enter", "Esc", "#336699",
-             "Ctrl+C", "Ctrl+V", "Ctrl+Shift+C", "F1", "Ctrl+Q", "Ctrl+Shift+S", "PgUp", "Paste takes a BODY tag"})
+             "Ctrl+C", "Ctrl+V", "Ctrl+Shift+C", "F1", "Ctrl+Q", "Ctrl+Shift+S", "PgUp", "Paste takes a whole page",
+             "a BODY tag", "attribute text", "CSS rules", "color names", "short forms"})
         EXPECT_TRUE(more.contains(QLatin1String(topic))) << topic;
 }
 
@@ -155,10 +157,20 @@ TEST_P(HelpPage, MemoIsReadOnlyWrappedInTheBoldFontAndFillsItsPageWithTheWholeTe
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
-    // With no scroll bar to reach it, no line may fall below the bottom.
-    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+    if (memo == help.MemoMore) {
+        // The catch-all page scrolls: its last line can be brought into view.
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+        QTest::qWait(0);
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height());
+    } else {
+        EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+        // With no scroll bar to reach it, no line may fall below the bottom.
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+    }
     EXPECT_EQ(memo->font(), help.font());
     EXPECT_TRUE(memo->font().bold());
 

@@ -117,9 +117,11 @@ const char* const moreLines[] = {
     "F1 help, Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+Shift+S color files,",
     "Ctrl+Q exit. Sliders: arrows 1, PgUp and PgDn 16, Home and End.",
     "",
-    "Paste takes a BODY tag or any text with BGCOLOR, TEXT, LINK or",
-    "VLINK values, as in TEXT=\"#000080\". A Hex or Dec box takes",
-    "a value or a whole color pasted into it.",
+    "Paste takes a whole page (only its BODY tag counts), a BODY tag,",
+    "attribute text such as bgcolor=white text=\"#333\", or CSS rules",
+    "for body, a:link and a:visited; color names and short forms such",
+    "as #fff read as browsers read them. A Hex or Dec box takes a",
+    "value or a whole color pasted into it.",
 };
 
 // Tabs with less room beside their captions, so that six fit the window.
@@ -196,5 +198,7 @@ void THelpForm::applyDesign()
         memo->setAccessibleName(QString::fromLatin1(page.caption).replace(QLatin1String("&&"), QLatin1String("&")));
         memo->setAccessibleDescription(QStringLiteral("Help page, to read; Ctrl+Tab goes to the next page."));
     }
+    // The page of everything the others leave out grows with the program.
+    MemoMore->setVerticalScrolling(true);
     TabbedNotebook->setCurrentIndex(0);
 }
