@@ -155,6 +155,16 @@ bool TEdit::event(QEvent* event)
             event->accept();
             return true;
         }
+        // Undo and Redo take back the typing while there is typing to take
+        // back; otherwise they are the window's.
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == (Qt::ControlModifier | Qt::Key_Y)) {
+            if (typing_)
+                event->accept();
+            else
+                event->ignore();
+            return true;
+        }
     }
     return TWidget<QLineEdit>::event(event);
 }

@@ -90,7 +90,7 @@ void TForm::setViewLimit(std::optional<QSize> limit)
         if (!scroller_)
             return;
         scroller_->takeWidget();
-        layout_->replaceWidget(scroller_, client_);
+        delete layout_->replaceWidget(scroller_, client_);
         client_->show();
         delete scroller_;
         scroller_ = nullptr;
@@ -100,7 +100,7 @@ void TForm::setViewLimit(std::optional<QSize> limit)
     if (!scroller_) {
         scroller_ = new QScrollArea(this);
         scroller_->setFrameShape(QFrame::NoFrame);
-        layout_->replaceWidget(client_, scroller_);
+        delete layout_->replaceWidget(client_, scroller_);
         scroller_->setWidget(client_);
     }
     // A bar along one edge takes room from the other way: give it back where

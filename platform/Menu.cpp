@@ -31,6 +31,25 @@ TMenuItem::TMenuItem(QObject* owner, const QString& caption, QMenu* menu)
     }
 }
 
+void TMenuItem::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    if (menu_)
+        menu_->setTitle(caption);
+    else if (!action_->isSeparator())
+        action_->setText(caption);
+}
+
+bool TMenuItem::enabled() const
+{
+    return action_->isEnabled();
+}
+
+void TMenuItem::setEnabled(bool enabled)
+{
+    action_->setEnabled(enabled);
+}
+
 void TMenuItem::setChecked(bool checked)
 {
     checked_ = checked;

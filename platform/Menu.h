@@ -25,6 +25,9 @@ class TForm;
 class TMenuItem : public QObject {
 public:
     QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool enabled() const;
+    void setEnabled(bool enabled);
     QString hint() const { return hint_; }
     void setHint(const QString& hint) { hint_ = hint; }
     bool checked() const { return checked_; }

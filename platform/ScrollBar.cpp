@@ -53,10 +53,12 @@ void TScrollBar::paintEvent(QPaintEvent* event)
 void TScrollBar::setPosition(int position)
 {
     setValue(position);
+    resting_ = value();
 }
 
 void TScrollBar::scrollTo(int position)
 {
+    byKeys_ = false;
     notify(TScrollCode::scPosition, std::clamp(position, minimum(), maximum()));
     notify(TScrollCode::scEndScroll, value());
 }
@@ -81,12 +83,14 @@ void TScrollBar::onAction(int action)
 void TScrollBar::notify(TScrollCode code, int proposed)
 {
     setValue(proposed);
-    if (!OnScroll)
-        return;
-    int scrollPos = value();
-    Application->dispatch([&] { OnScroll(this, code, scrollPos); });
-    if (scrollPos != value())
-        setValue(scrollPos);
+    if (OnScroll) {
+        int scrollPos = value();
+        Application->dispatch([&] { OnScroll(this, code, scrollPos); });
+        if (scrollPos != value())
+            setValue(scrollPos);
+    }
+    if (code == TScrollCode::scEndScroll)
+        resting_ = value();
 }
 
 void TScrollBar::keyPressEvent(QKeyEvent* event)
@@ -104,6 +108,7 @@ void TScrollBar::keyPressEvent(QKeyEvent* event)
     default: TWidget<QScrollBar>::keyPressEvent(event); return;
     }
     interacting_ = true;
+    byKeys_ = true;
     triggerAction(action);
     event->accept();
 }
@@ -121,8 +126,10 @@ void TScrollBar::keyReleaseEvent(QKeyEvent* event)
 
 void TScrollBar::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         interacting_ = true;
+        byKeys_ = false;
+    }
     TWidget<QScrollBar>::mousePressEvent(event);
 }
 
@@ -146,6 +153,7 @@ void TScrollBar::wheelEvent(QWheelEvent* event)
         return;
     }
     // One wheel notch is one arrow click, ended at once.
+    byKeys_ = false;
     triggerAction(delta > 0 ? SliderSingleStepSub : SliderSingleStepAdd);
     notify(TScrollCode::scEndScroll, value());
     event->accept();

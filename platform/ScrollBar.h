@@ -43,6 +43,12 @@ public:
 
     TScrollEvent OnScroll;
 
+    // Where the bar stood before the interaction now under way: where the
+    // last one ended, or where code last put it.
+    int restingPosition() const { return resting_; }
+    // Whether the interaction under way, or the last one, came from keys.
+    bool byKeys() const { return byKeys_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,4 +61,6 @@ private:
     void onAction(int action);
     void notify(TScrollCode code, int proposed);
     bool interacting_ = false;
+    int resting_ = 0;
+    bool byKeys_ = false;
 };

@@ -271,6 +271,8 @@ TEST(MainWindowMenus, HoldTheirItemsInOrderWithTheDesignedCheckMarks)
         const char* caption;
         const char* hint;
         std::vector<Item> items;
+        // Our own additions that stand before the designed items.
+        std::vector<Item> leading = {};
     } menus[] = {
         {w.FileMnu, "&File", "Open Custom Color File.",
             {{"&New", "Reset custom colors.", false}, {"&Open...", "Load custom color file.", false},
@@ -282,7 +284,9 @@ TEST(MainWindowMenus, HoldTheirItemsInOrderWithTheDesignedCheckMarks)
                 {"-", "", false}, {"Copy &Background", "Copy Background Color to Clipboard.", false},
                 {"Copy &Text", "Copy Text Color to Clipboard.", false},
                 {"Copy &Link", "Copy Link Color to Clipboard.", false},
-                {"Copy &VLink", "Copy VLink Color to Clipboard.", false}}},
+                {"Copy &VLink", "Copy VLink Color to Clipboard.", false}},
+            {{"U&ndo", "Take back the last change of the scheme.", false},
+                {"&Redo", "Make again the change taken back.", false}, {"-", "", false}}},
         {w.OptionsMnu, "&Options", "",
             {{"&Hint Balloons", "", false}, {"&Save Settings", "", true}, {"&ToolBar", "", true}}},
         {w.Help1, "&Help", "", {{"&Usage", "", false}, {"&About...", "", false}}},
@@ -296,17 +300,19 @@ TEST(MainWindowMenus, HoldTheirItemsInOrderWithTheDesignedCheckMarks)
         EXPECT_EQ(menu.menu->hint(), QLatin1String(menu.hint));
         EXPECT_EQ(w.MainMenu->bar()->actions().at(static_cast<int>(m)), menu.menu->action());
         // Our own additions may follow, after a separator, at the end.
+        std::vector<Item> expected = menu.leading;
+        expected.insert(expected.end(), menu.items.begin(), menu.items.end());
         const auto& items = menu.menu->items();
-        ASSERT_GE(items.size(), menu.items.size()) << menu.caption;
-        if (items.size() > menu.items.size()) {
-            EXPECT_TRUE(items[menu.items.size()]->action()->isSeparator()) << menu.caption;
+        ASSERT_GE(items.size(), expected.size()) << menu.caption;
+        if (items.size() > expected.size()) {
+            EXPECT_TRUE(items[expected.size()]->action()->isSeparator()) << menu.caption;
         }
-        for (std::size_t i = 0; i < menu.items.size(); ++i) {
-            SCOPED_TRACE(menu.items[i].caption);
-            EXPECT_EQ(items[i]->caption(), QLatin1String(menu.items[i].caption));
-            EXPECT_EQ(items[i]->hint(), QLatin1String(menu.items[i].hint));
-            EXPECT_EQ(items[i]->checked(), menu.items[i].checked);
-            EXPECT_EQ(items[i]->action()->isSeparator(), menu.items[i].caption == std::string("-"));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i].caption);
+            EXPECT_EQ(items[i]->caption(), QLatin1String(expected[i].caption));
+            EXPECT_EQ(items[i]->hint(), QLatin1String(expected[i].hint));
+            EXPECT_EQ(items[i]->checked(), expected[i].checked);
+            EXPECT_EQ(items[i]->action()->isSeparator(), expected[i].caption == std::string("-"));
         }
     }
 }

@@ -60,7 +60,7 @@ void TColor_Scan::SBPasteClick(QObject*)
         showNotice(QStringLiteral("The program holding the clipboard did not answer; nothing was pasted."));
         return;
     }
-    ProcString(upperCaseAscii(read.text));
+    asStep(QStringLiteral("Paste Scheme"), [&] { ProcString(upperCaseAscii(read.text)); });
 }
 
 void TColor_Scan::ProcString(QString Text)

@@ -10,7 +10,7 @@
 
 void TColor_Scan::NewMnuClick(QObject*)
 {
-    ColorDlg->customColors().clear();
+    asStep(QStringLiteral("New Colors"), [this] { ColorDlg->customColors().clear(); });
 }
 
 void TColor_Scan::OpenMnuClick(QObject*)
@@ -31,7 +31,7 @@ void TColor_Scan::OpenMnuClick(QObject*)
         OpenDialog->setFileName(openedBefore);
         throw;
     }
-    ColorDlg->customColors() = opened;
+    asStep(QStringLiteral("Open Colors"), [&] { ColorDlg->customColors() = opened; });
 }
 
 void TColor_Scan::SaveMnuClick(QObject*)

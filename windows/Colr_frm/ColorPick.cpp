@@ -9,13 +9,16 @@
 
 void TColor_Scan::ColorPanelClick(QObject*)
 {
-    ColorDlg->setColor(sliderColor());
-    // OK or Cancel, the dialog's colour is spread over the sliders: after
-    // Cancel it is still the sliders' own.
-    ColorDlg->Execute();
-    const TColor picked = ColorDlg->color();
-    for (const TChannelRow& channel : channels())
-        showLevel(channel, channel.levelOf(picked));
-    LblColor->setCaption(hexBoxesColor());
-    applyToActiveProperty();
+    // The colour taken and the custom colours changed are one step.
+    asStep(QStringLiteral("Custom Color"), [this] {
+        ColorDlg->setColor(sliderColor());
+        // OK or Cancel, the dialog's colour is spread over the sliders: after
+        // Cancel it is still the sliders' own.
+        ColorDlg->Execute();
+        const TColor picked = ColorDlg->color();
+        for (const TChannelRow& channel : channels())
+            showLevel(channel, channel.levelOf(picked));
+        LblColor->setCaption(hexBoxesColor());
+        applyToActiveProperty();
+    });
 }

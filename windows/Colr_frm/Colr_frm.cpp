@@ -24,6 +24,7 @@ TColor_Scan::TColor_Scan()
     createMenus();
     createAttributeTable();
     createChannelTable();
+    createUndoStack();
     applyDesign();
     applyTabOrder();
     wireEvents();
@@ -104,10 +105,12 @@ void TColor_Scan::wireEvents()
     SBHelp->OnClick = notify(&TColor_Scan::SBHelpClick);
     HlpAbout->OnClick = notify(&TColor_Scan::HlpAboutClick);
     CopyCss1->OnClick = notify(&TColor_Scan::CopyCssClick);
+    Undo1->OnClick = notify(&TColor_Scan::UndoClick);
+    Redo1->OnClick = notify(&TColor_Scan::RedoClick);
     ContrastCheck1->OnClick = notify(&TColor_Scan::ContrastCheckClick);
 
     for (const TChannelRow& channel : channels_) {
-        channel.bar->OnScroll = [this, &channel](QObject*, TScrollCode, int&) { scrollChannel(channel); };
+        channel.bar->OnScroll = [this, &channel](QObject*, TScrollCode code, int&) { channelScrolled(channel, code); };
         channel.hexBox->OnAccept = [this, &channel](QObject*) { hexTyped(channel); };
         channel.decimalBox->OnAccept = [this, &channel](QObject*) { decimalTyped(channel); };
     }

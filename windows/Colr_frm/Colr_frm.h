@@ -9,9 +9,12 @@
 #include "platform/ScrollBar.h"
 
 #include <QPoint>
+#include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
+class QUndoStack;
 class TColorDialog;
 class TContrastForm;
 class TEdit;
@@ -34,6 +37,23 @@ struct TStartupSnapshot {
     int X = 0;
     int Y = 0;
     bool Hints = true;
+};
+
+// Everything a step of the scheme can change, and so what undo puts back:
+// the four values as the strip shows them (even text a failed paste left)
+// and as the preview shows them, the attribute being edited with its
+// sliders and boxes, and the custom colours with the file Save writes.
+struct TSchemeState {
+    std::array<QString, 4> summaries;
+    std::array<TColor, 4> colors;
+    QChar active;
+    std::array<int, 3> levels{};
+    std::array<QString, 3> hex;
+    std::array<QString, 3> decimal;
+    QString working;
+    QStringList customColors;
+    QString colorFile;
+    bool operator==(const TSchemeState&) const = default;
 };
 
 // One of the four attributes as the main window shows and edits it.
@@ -133,6 +153,22 @@ public:
     TSpeedButton* SBPaste;
     TLabel* LblColor;
     TMenuItem* CustomColor1;
+    // At the top of Edit: take a step of the scheme back, or do it again.
+    TMenuItem* Undo1;
+    TMenuItem* Redo1;
+    TMenuItem* N5;
+    void UndoClick(QObject* Sender);
+    void RedoClick(QObject* Sender);
+    QUndoStack* undoStack() const { return undoStack_; }
+
+    // The scheme's state, read and written in this one place; writing it
+    // runs no handler, as setting a control from code never does.
+    TSchemeState schemeState() const;
+    void restoreSchemeState(const TSchemeState& state);
+    // Runs a change as one step that Undo takes back, named for the menu
+    // ("Paste Scheme"); a change that changed nothing is no step. A change
+    // that fails part way is a step for what it did, and its error goes on.
+    void asStep(const QString& name, const std::function<void()>& change);
 
     TStartupSnapshot StartupSnapshot;
 
@@ -200,6 +236,7 @@ private:
     void createMenus();
     void createAttributeTable();
     void createChannelTable();
+    void createUndoStack();
     void applyDesign();
     void applyTabOrder();
     void fitSummaries();
@@ -208,6 +245,9 @@ private:
     // The Set operation that ActiveProperty names; any other letter does nothing.
     void applyToActiveProperty();
     TColor sliderColor() const;
+    // A slider's notification: the scroll itself, and the step it makes
+    // once the interaction ends.
+    void channelScrolled(const TChannelRow& channel, TScrollCode code);
     // The bar's level into its boxes, the working colour rebuilt from the
     // three hex boxes and handed to the attribute being edited.
     void scrollChannel(const TChannelRow& channel);
@@ -255,6 +295,11 @@ private:
 
     std::array<TSchemeAttribute, 4> attributes_{};
     std::array<TChannelRow, 3> channels_{};
+    QUndoStack* undoStack_ = nullptr;
+    // The state before the slider interaction under way, if one is.
+    std::optional<TSchemeState> sliderBefore_;
+    void pushStep(const QString& name, const TSchemeState& before, const TSchemeState& after, int burst = -1);
+    void showUndoItems();
     // Where the Contrast window was last placed, to tell when it was moved.
     std::optional<QPoint> contrastPlacedAt_;
     bool contrastMoved_ = false;

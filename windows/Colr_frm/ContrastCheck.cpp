@@ -9,6 +9,8 @@
 #include "platform/Panel.h"
 #include "windows/Contrast_frm/Contrast_frm.h"
 
+#include <QUndoStack>
+
 #include <QScreen>
 
 #include <algorithm>
@@ -26,6 +28,8 @@ constexpr QSize smallestContrastView(120, 120);
 TColor_Scan::~TColor_Scan()
 {
     delete ContrastForm;
+    // Its clearing would tell a window that is already half gone.
+    undoStack_->disconnect(this);
 }
 
 void TColor_Scan::schemeChanged()

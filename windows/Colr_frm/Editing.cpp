@@ -103,19 +103,19 @@ void TColor_Scan::scrollChannel(const TChannelRow& channel)
     applyToActiveProperty();
 }
 
-void TColor_Scan::ScrollRedScroll(QObject*, TScrollCode, int&)
+void TColor_Scan::ScrollRedScroll(QObject*, TScrollCode ScrollCode, int&)
 {
-    scrollChannel(channels_[0]);
+    channelScrolled(channels_[0], ScrollCode);
 }
 
-void TColor_Scan::ScrollGreenScroll(QObject*, TScrollCode, int&)
+void TColor_Scan::ScrollGreenScroll(QObject*, TScrollCode ScrollCode, int&)
 {
-    scrollChannel(channels_[1]);
+    channelScrolled(channels_[1], ScrollCode);
 }
 
-void TColor_Scan::ScrollBlueScroll(QObject*, TScrollCode, int&)
+void TColor_Scan::ScrollBlueScroll(QObject*, TScrollCode ScrollCode, int&)
 {
-    scrollChannel(channels_[2]);
+    channelScrolled(channels_[2], ScrollCode);
 }
 
 void TColor_Scan::showLevel(const TChannelRow& channel, int level)
@@ -146,16 +146,19 @@ void TColor_Scan::hexTyped(const TChannelRow& channel)
 {
     const QString text = channel.hexBox->text();
     if (const auto level = typed::hexLevel(text)) {
-        moveChannelTo(channel, *level);
+        asStep(channel.bar->accessibleName().replace(QLatin1String("level"), QLatin1String("Level")),
+            [&] { moveChannelTo(channel, *level); });
     } else if (const auto color = typed::wholeColor(text)) {
-        moveChannelsTo(colorValue(*color));
+        asStep(QStringLiteral("Typed Color"), [&] { moveChannelsTo(colorValue(*color)); });
     }
 }
 
 void TColor_Scan::decimalTyped(const TChannelRow& channel)
 {
-    if (const auto level = typed::decimalLevel(channel.decimalBox->text()))
-        moveChannelTo(channel, *level);
+    if (const auto level = typed::decimalLevel(channel.decimalBox->text())) {
+        asStep(channel.bar->accessibleName().replace(QLatin1String("level"), QLatin1String("Level")),
+            [&] { moveChannelTo(channel, *level); });
+    }
 }
 
 void TColor_Scan::loadAttribute(SchemeSlot slot)

@@ -30,6 +30,9 @@ const MenuEntry menuEntries[] = {
     {&T::N2, &T::FileMnu, "-", "", false},
     {&T::ExitMnu, &T::FileMnu, "E&xit", "Bye Bye!", false},
     {&T::Edit1, nullptr, "&Edit", "", false},
+    {&T::Undo1, &T::Edit1, "U&ndo", "Take back the last change of the scheme.", false},
+    {&T::Redo1, &T::Edit1, "&Redo", "Make again the change taken back.", false},
+    {&T::N5, &T::Edit1, "-", "", false},
     {&T::CopyScheme1, &T::Edit1, "&Copy Scheme", "Copy Color Scheme to Clipboard.", false},
     {&T::PasteScheme1, &T::Edit1, "&Paste Scheme", "Paste Color Scheme from Clipboard.", false},
     {&T::CustomColor1, &T::Edit1, "C&ustom Color", "", false},
@@ -69,6 +72,8 @@ const ShortcutEntry shortcutEntries[] = {
     {&T::CopyScheme1, QKeySequence::Copy, "Ctrl+C", "Ctrl+Ins"},
     {&T::PasteScheme1, QKeySequence::Paste, "Ctrl+V", "Shift+Ins"},
     {&T::CopyCss1, std::nullopt, "Ctrl+Shift+C", nullptr},
+    {&T::Undo1, QKeySequence::Undo, "Ctrl+Z", nullptr},
+    {&T::Redo1, QKeySequence::Redo, "Ctrl+Shift+Z", "Ctrl+Y"},
     {&T::HlpUsage, QKeySequence::HelpContents, "F1", nullptr},
 };
 
