@@ -198,6 +198,12 @@ void TEdit::keyPressEvent(QKeyEvent* event)
         return;
     default: break;
     }
+    // With nothing typed there is nothing of the box's own to take back:
+    // the window's Undo and Redo have the keys.
+    if (!typing_ && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+        event->ignore();
+        return;
+    }
     if (isCopyKey(event) && hasSelectedText()) {
         // Ctrl+Insert too, whatever the platform's own copy keys are.
         copy();

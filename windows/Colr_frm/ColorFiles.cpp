@@ -15,23 +15,26 @@ void TColor_Scan::NewMnuClick(QObject*)
 
 void TColor_Scan::OpenMnuClick(QObject*)
 {
-    const QString openedBefore = OpenDialog->fileName();
-    if (!OpenDialog->Execute())
-        return;
-    TStringList opened;
-    // The dialog keeps the name even when the file cannot be read, so a
-    // later Save creates it.
-    opened.LoadFromFile(OpenDialog->fileName());
-    try {
-        // Checked now, as the colour dialog will read them, rather than at
-        // every later opening of that dialog.
-        boxesFromList(opened);
-    } catch (const EConvertError&) {
-        // Not taken: Save still goes where it went before.
-        OpenDialog->setFileName(openedBefore);
-        throw;
-    }
-    asStep(QStringLiteral("Open Colors"), [&] { ColorDlg->customColors() = opened; });
+    // The list and the name Save uses change together, as one step.
+    asStep(QStringLiteral("Open Colors"), [this] {
+        const QString openedBefore = OpenDialog->fileName();
+        if (!OpenDialog->Execute())
+            return;
+        TStringList opened;
+        // The dialog keeps the name even when the file cannot be read, so a
+        // later Save creates it.
+        opened.LoadFromFile(OpenDialog->fileName());
+        try {
+            // Checked now, as the colour dialog will read them, rather than at
+            // every later opening of that dialog.
+            boxesFromList(opened);
+        } catch (const EConvertError&) {
+            // Not taken: Save still goes where it went before.
+            OpenDialog->setFileName(openedBefore);
+            throw;
+        }
+        ColorDlg->customColors() = opened;
+    });
 }
 
 void TColor_Scan::SaveMnuClick(QObject*)

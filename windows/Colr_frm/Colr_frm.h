@@ -262,6 +262,7 @@ private:
     // there and runs the slider's scroll handler. A whole colour typed into
     // a hex box moves all three.
     void hexTyped(const TChannelRow& channel);
+    QString levelStepName(const TChannelRow& channel) const;
     void decimalTyped(const TChannelRow& channel);
     // The working colour into the attribute's summary, the sliders' colour
     // onto the preview.
@@ -299,6 +300,10 @@ private:
     // The state before the slider interaction under way, if one is.
     std::optional<TSchemeState> sliderBefore_;
     void pushStep(const QString& name, const TSchemeState& before, const TSchemeState& after, int burst = -1);
+    void asStep(const QString& name, const std::function<void()>& change, const TSchemeState& before);
+    // The state before a value typed into a box of this channel was entered:
+    // the box then read the bar's level, not the text typed.
+    TSchemeState stateBeforeTyping(const TChannelRow& channel) const;
     void showUndoItems();
     // Where the Contrast window was last placed, to tell when it was moved.
     std::optional<QPoint> contrastPlacedAt_;

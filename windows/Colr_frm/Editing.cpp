@@ -142,23 +142,28 @@ void TColor_Scan::moveChannelTo(const TChannelRow& channel, int level)
     scrollChannel(channel);
 }
 
+QString TColor_Scan::levelStepName(const TChannelRow& channel) const
+{
+    // "Red Level": the bar's own name, as the Edit menu words it.
+    return channel.bar->accessibleName().replace(QLatin1String(" level"), QLatin1String(" Level"));
+}
+
 void TColor_Scan::hexTyped(const TChannelRow& channel)
 {
     const QString text = channel.hexBox->text();
-    if (const auto level = typed::hexLevel(text)) {
-        asStep(channel.bar->accessibleName().replace(QLatin1String("level"), QLatin1String("Level")),
-            [&] { moveChannelTo(channel, *level); });
-    } else if (const auto color = typed::wholeColor(text)) {
-        asStep(QStringLiteral("Typed Color"), [&] { moveChannelsTo(colorValue(*color)); });
-    }
+    if (const auto level = typed::hexLevel(text))
+        asStep(
+            levelStepName(channel), [&] { moveChannelTo(channel, *level); }, stateBeforeTyping(channel));
+    else if (const auto color = typed::wholeColor(text))
+        asStep(
+            QStringLiteral("Typed Color"), [&] { moveChannelsTo(colorValue(*color)); }, stateBeforeTyping(channel));
 }
 
 void TColor_Scan::decimalTyped(const TChannelRow& channel)
 {
-    if (const auto level = typed::decimalLevel(channel.decimalBox->text())) {
-        asStep(channel.bar->accessibleName().replace(QLatin1String("level"), QLatin1String("Level")),
-            [&] { moveChannelTo(channel, *level); });
-    }
+    if (const auto level = typed::decimalLevel(channel.decimalBox->text()))
+        asStep(
+            levelStepName(channel), [&] { moveChannelTo(channel, *level); }, stateBeforeTyping(channel));
 }
 
 void TColor_Scan::loadAttribute(SchemeSlot slot)

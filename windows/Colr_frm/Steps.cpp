@@ -3,6 +3,7 @@
 
 #include "windows/Colr_frm/Colr_frm.h"
 
+#include "core/ColorNotation.h"
 #include "platform/ColorDialog.h"
 #include "platform/Edit.h"
 #include "platform/FileDialog.h"
@@ -14,6 +15,8 @@
 #include <QUndoStack>
 
 #include <chrono>
+
+using namespace notation;
 
 namespace {
 
@@ -67,12 +70,6 @@ private:
     Clock::time_point last_;
     bool done_ = false;
 };
-
-QString channelName(std::size_t channel)
-{
-    static const char* const names[] = {"Red Level", "Green Level", "Blue Level"};
-    return QString::fromLatin1(names[channel]);
-}
 
 } // namespace
 
@@ -129,7 +126,11 @@ void TColor_Scan::pushStep(const QString& name, const TSchemeState& before, cons
 
 void TColor_Scan::asStep(const QString& name, const std::function<void()>& change)
 {
-    const TSchemeState before = schemeState();
+    asStep(name, change, schemeState());
+}
+
+void TColor_Scan::asStep(const QString& name, const std::function<void()>& change, const TSchemeState& before)
+{
     try {
         change();
     } catch (...) {
@@ -137,6 +138,15 @@ void TColor_Scan::asStep(const QString& name, const std::function<void()>& chang
         throw;
     }
     pushStep(name, before, schemeState());
+}
+
+TSchemeState TColor_Scan::stateBeforeTyping(const TChannelRow& channel) const
+{
+    TSchemeState state = schemeState();
+    const auto index = static_cast<std::size_t>(&channel - channels_.data());
+    state.hex[index] = hexBoxText(channel.bar->position());
+    state.decimal[index] = decimalBoxText(channel.bar->position());
+    return state;
 }
 
 void TColor_Scan::channelScrolled(const TChannelRow& channel, TScrollCode code)
@@ -154,7 +164,7 @@ void TColor_Scan::channelScrolled(const TChannelRow& channel, TScrollCode code)
     const TSchemeState before = *sliderBefore_;
     sliderBefore_.reset();
     // Keys on one bar in a burst are one step; each drag is one of its own.
-    pushStep(channelName(index), before, schemeState(), channel.bar->byKeys() ? static_cast<int>(index) : -1);
+    pushStep(levelStepName(channel), before, schemeState(), channel.bar->byKeys() ? static_cast<int>(index) : -1);
 }
 
 void TColor_Scan::showUndoItems()
