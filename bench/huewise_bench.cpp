@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdlib>
+#include <malloc.h>
+#include <memory>
 
 namespace {
 
@@ -63,6 +65,35 @@ void BM_ScrollRedWithTextActive(benchmark::State& state)
     scrollRed(state, u'T');
 }
 BENCHMARK(BM_ScrollRedWithTextActive)->Unit(benchmark::kMicrosecond);
+
+// A thousand slider steps on the undo stack: the time each takes and the
+// memory the history holds once they are made.
+void BM_ThousandUndoSteps(benchmark::State& state)
+{
+    std::size_t held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownWindow>();
+        TColor_Scan& w = shown->window;
+        const std::size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) {
+            TScrollBar* bar = i % 2 ? w.ScrollBlue : w.ScrollRed;
+            bar->setPosition((i / 2 + 1) & 0xFF);
+            int pos = bar->position();
+            if (i % 2)
+                w.ScrollBlueScroll(bar, TScrollCode::scEndScroll, pos);
+            else
+                w.ScrollRedScroll(bar, TScrollCode::scEndScroll, pos);
+        }
+        state.PauseTiming();
+        held = mallinfo2().uordblks - before;
+        shown.reset();
+        state.ResumeTiming();
+    }
+    state.counters["KiB_held"] = static_cast<double>(held) / 1024;
+}
+BENCHMARK(BM_ThousandUndoSteps)->Unit(benchmark::kMillisecond);
 
 void BM_AttributeSwitch(benchmark::State& state)
 {
