@@ -164,6 +164,7 @@ TEST_F(AccessibilityTest, MainWindowControlsHaveTheirNamesRolesAndDescriptions)
         {w.SBColor, QAccessible::Button, "Colour dialog", "View custom colors."},
         {w.SBHelp, QAccessible::Button, "Help", "Help.  What's going on here?"},
         {w.SBQuit, QAccessible::Button, "Quit", "Bye! Bye!"},
+        {w.SBPick, QAccessible::Button, "Pick from screen", "Pick a colour from the screen"},
         {w.EditRedHex, QAccessible::EditableText, "Red hexadecimal", "Two hexadecimal digits"},
         {w.EditGreenHex, QAccessible::EditableText, "Green hexadecimal", "#RRGGBB"},
         {w.EditBlueHex, QAccessible::EditableText, "Blue hexadecimal", "Enter applies it."},

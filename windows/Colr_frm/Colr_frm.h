@@ -26,6 +26,7 @@ class TMainMenu;
 class TMenuItem;
 class TPanel;
 class TRadioButton;
+class TScreenPicker;
 class TSpeedButton;
 class TTimer;
 
@@ -189,6 +190,13 @@ public:
     void CopyCssClick(QObject* Sender);
     void ContrastCheckClick(QObject* Sender);
 
+    // After the other Edit items and the other buttons: a colour taken from
+    // anywhere on the screen for the attribute being edited.
+    TMenuItem* PickScreen1;
+    TSpeedButton* SBPick;
+    TScreenPicker* ScreenPicker;
+    void PickScreenClick(QObject* Sender);
+
     void ColorPanelClick(QObject* Sender);
     void OpenMnuClick(QObject* Sender);
     void SaveMnuClick(QObject* Sender);
@@ -251,6 +259,9 @@ private:
     // The bar's level into its boxes, the working colour rebuilt from the
     // three hex boxes and handed to the attribute being edited.
     void scrollChannel(const TChannelRow& channel);
+    // A colour taken whole, from the colour dialog or the screen: spread over
+    // the sliders and boxes and given to the attribute being edited.
+    void takeColor(TColor color);
     // The three hex boxes as one scheme value.
     QString hexBoxesColor() const;
     // Bar and both boxes at a level, with no handler run.

@@ -50,6 +50,7 @@ const MenuEntry menuEntries[] = {
     {&T::HlpAbout, &T::Help1, "&About...", "", false},
     {&T::N3, &T::Edit1, "-", "", false},
     {&T::CopyCss1, &T::Edit1, "Copy Scheme as CS&S", "Copy Color Scheme to Clipboard as CSS.", false},
+    {&T::PickScreen1, &T::Edit1, "P&ick from Screen", "Pick a colour from the screen", false},
     {&T::N4, &T::OptionsMnu, "-", "", false},
     {&T::ContrastCheck1, &T::OptionsMnu, "&Contrast Check...", "", false},
 };
@@ -72,6 +73,7 @@ const ShortcutEntry shortcutEntries[] = {
     {&T::CopyScheme1, QKeySequence::Copy, "Ctrl+C", "Ctrl+Ins"},
     {&T::PasteScheme1, QKeySequence::Paste, "Ctrl+V", "Shift+Ins"},
     {&T::CopyCss1, std::nullopt, "Ctrl+Shift+C", nullptr},
+    {&T::PickScreen1, std::nullopt, "Ctrl+Shift+P", nullptr},
     {&T::Undo1, QKeySequence::Undo, "Ctrl+Z", nullptr},
     {&T::Redo1, QKeySequence::Redo, "Ctrl+Shift+Z", "Ctrl+Y"},
     {&T::HlpUsage, QKeySequence::HelpContents, "F1", nullptr},
