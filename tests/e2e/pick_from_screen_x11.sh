@@ -49,7 +49,10 @@ main_window() {
 at() { # client x, client y
     xdotool mousemove --sync $((X + $1)) $((Y + menu + $2))
 }
+# Something else on the clipboard first, so a copy that did not happen
+# cannot pass for one that did.
 scheme() {
+    printf 'not copied' | xclip -selection clipboard
     xdotool windowfocus --sync "$main" 2>/dev/null || true
     xdotool key ctrl+c
     sleep 0.4
