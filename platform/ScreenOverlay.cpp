@@ -34,7 +34,10 @@ constexpr int cellSize = 8;
 constexpr int labelHeight = 22;
 // Far enough from the pointer that the magnifier never hides the pixel.
 constexpr int gap = 20;
-constexpr int gridSide = cells * cellSize + 2;
+// A black edge and a white ring inside it, so the magnifier stands out on
+// dark and light screens alike.
+constexpr int edge = 2;
+constexpr int gridSide = cells * cellSize + 2 * edge;
 const QSize magnifierSize(gridSide, gridSide + labelHeight);
 
 #if QT_CONFIG(xcb)
@@ -102,7 +105,7 @@ struct TScreenOverlay::Private {
 
     QRect centreCell() const
     {
-        return {magnifier(screen).topLeft() + QPoint(1, 1) + QPoint(cells / 2, cells / 2) * cellSize,
+        return {magnifier(screen).topLeft() + QPoint(edge, edge) + QPoint(cells / 2, cells / 2) * cellSize,
             QSize(cellSize, cellSize)};
     }
 
@@ -254,10 +257,12 @@ void OverlayWindow::paintEvent(QPaintEvent* event)
     const QRect magnifier = picker_.magnifier(index_);
     const QRect grid(magnifier.topLeft(), QSize(gridSide, gridSide));
     painter.fillRect(magnifier, Qt::black);
+    painter.setPen(Qt::white);
+    painter.drawRect(magnifier.adjusted(1, 1, -2, -2));
     // Pixels off the image come out black, as beyond the screen's edge.
     QImage part = shot.image.copy(QRect(picker_.pixel - QPoint(cells / 2, cells / 2), QSize(cells, cells)));
     part.setDevicePixelRatio(1);
-    painter.drawImage(QRect(grid.topLeft() + QPoint(1, 1), QSize(cells * cellSize, cells * cellSize)), part);
+    painter.drawImage(QRect(grid.topLeft() + QPoint(edge, edge), QSize(cells * cellSize, cells * cellSize)), part);
 
     // The centre pixel in a white frame inside a black one, seen on any colour.
     const QRect centre = picker_.centreCell();
@@ -267,7 +272,7 @@ void OverlayWindow::paintEvent(QPaintEvent* event)
     painter.drawRect(centre.adjusted(-2, -2, 1, 1));
 
     const TColor color = picker_.color();
-    const QRect label(magnifier.left(), grid.bottom() + 1, magnifier.width(), labelHeight);
+    const QRect label(magnifier.left(), grid.bottom() - edge + 1, magnifier.width(), labelHeight);
     const QRect swatch(label.left() + 4, label.top() + 3, labelHeight - 6, labelHeight - 6);
     painter.fillRect(swatch, QColor(redOf(color), greenOf(color), blueOf(color)));
     painter.setPen(Qt::white);

@@ -112,7 +112,8 @@ sleep 0.2
 xdotool key Right
 sleep 0.4
 # The magnifier's marked centre shows the pixel the key reached.
-centre=$(pixel $((line_x + 20 + 1 + 7 * 8 + 4)) $((row + 20 + 1 + 7 * 8 + 4)))
+# Its cells are 8 pixels inside a 2-pixel edge, 20 pixels from the pointer.
+centre=$(pixel $((line_x + 20 + 2 + 7 * 8 + 4)) $((row + 20 + 2 + 7 * 8 + 4)))
 [ "$centre" = "$line" ] || fail "the magnifier's centre shows $centre, not the line's $line"
 xdotool key Return
 sleep 0.5
