@@ -46,6 +46,13 @@ QString portalParentWindow(const QString& platformName, quint64 windowId)
     return {};
 }
 
+bool screensReadable(const QString& platformName, const QString& waylandDisplay)
+{
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return false;
+    return platformName != QLatin1String("xcb") || waylandDisplay.isEmpty();
+}
+
 QPoint devicePixel(QPointF position, QPoint origin, qreal ratio, QSize image)
 {
     // Positions come from device pixels divided by the ratio; a hair of

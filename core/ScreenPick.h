@@ -32,6 +32,11 @@ QString portalRequestPath(const QString& uniqueName, const QString& token);
 // hexadecimal on X11; elsewhere none ("") where we cannot give one.
 QString portalParentWindow(const QString& platformName, quint64 windowId);
 
+// Whether a program on this platform may read what other programs show:
+// never on Wayland, and not on an X server that is XWayland (a Wayland
+// display beside the X one), where other programs' windows are not there.
+bool screensReadable(const QString& platformName, const QString& waylandDisplay);
+
 // The device pixel of a screen image under a position in device-independent
 // pixels, on a screen whose top-left is `origin` and whose pixels are `ratio`
 // device pixels wide; kept inside the image.

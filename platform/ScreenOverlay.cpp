@@ -398,8 +398,8 @@ std::optional<TColor> TScreenOverlay::Execute()
 
 std::vector<TScreenShot> readScreens()
 {
-    // A Wayland compositor shows a program nothing but its own windows.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (!screenpick::screensReadable(
+            QGuiApplication::platformName(), QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"))))
         return {};
     std::vector<TScreenShot> shots;
     for (QScreen* screen : QGuiApplication::screens()) {

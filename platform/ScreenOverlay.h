@@ -24,7 +24,7 @@ struct TScreenShot {
 };
 
 // The screens as they are now; none where a program may not read them
-// (Wayland shows a program only its own windows).
+// (Wayland shows a program only its own windows, and so does XWayland).
 std::vector<TScreenShot> readScreens();
 
 // Our own picker: a window over each screen showing it as it was, and

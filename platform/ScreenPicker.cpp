@@ -63,6 +63,8 @@ TScreenPick TScreenPicker::Execute()
     std::fprintf(stderr, "huewise: picking through the desktop portal: %s\n", portal.why.toLocal8Bit().constData());
 
     settle();
+    if (ended())
+        return {};
     std::vector<TScreenShot> shots = readScreens();
     if (shots.empty())
         return {TScreenPickResult::Unavailable, 0};

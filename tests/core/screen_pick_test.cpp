@@ -73,6 +73,26 @@ TEST(ScreenPick, ParentWindowIsNamedOnX11Only)
     EXPECT_EQ(portalParentWindow(QStringLiteral("offscreen"), 7), QString());
 }
 
+TEST(ScreenPick, ScreensAreReadableOnX11AloneAndNotThroughXWayland)
+{
+    const struct {
+        const char* platform;
+        const char* waylandDisplay;
+        bool readable;
+    } cases[] = {
+        {"xcb", "", true},
+        {"xcb", "wayland-0", false},
+        {"wayland", "wayland-0", false},
+        {"wayland-egl", "wayland-0", false},
+        {"wayland", "", false},
+        {"offscreen", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " / " + c.waylandDisplay);
+        EXPECT_EQ(screensReadable(QLatin1String(c.platform), QLatin1String(c.waylandDisplay)), c.readable);
+    }
+}
+
 struct PixelCase {
     const char* what;
     QPointF position;
