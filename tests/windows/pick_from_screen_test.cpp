@@ -13,6 +13,7 @@
 #include "support/RowNames.h"
 #include "support/SchemeView.h"
 #include "support/ShowWindow.h"
+#include "support/StandInPicker.h"
 #include "windows/Colr_frm/Colr_frm.h"
 #include "windows/Contrast_frm/Contrast_frm.h"
 
@@ -26,25 +27,6 @@
 #include <QWindow>
 
 namespace {
-
-// The desktop as the test sets it: what the portal answers, and what the
-// screens show where a program may read them (none: as on Wayland).
-class StandInPicker : public TScreenPicker {
-public:
-    using TScreenPicker::TScreenPicker;
-
-    TPortalAnswer portal{TPortalOutcome::Failed, 0, QStringLiteral("no portal in this test")};
-    std::vector<TScreenShot> screens;
-    int screensRead = 0;
-
-protected:
-    TPortalAnswer askPortal() override { return portal; }
-    std::vector<TScreenShot> readScreens() override
-    {
-        ++screensRead;
-        return screens;
-    }
-};
 
 constexpr TColor picked = 0x563412; // #123456
 
