@@ -9,11 +9,15 @@ binary=$1
 
 # Each test on a session bus of its own, gone with it: with none, a
 # program's first use of D-Bus autolaunches a daemon that outlives it.
+bus_pid=
 if [ -z "${HUEWISE_SESSION_BUS:-}" ]; then
-    HUEWISE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    bus_pid=$(sed -n 2p <<<"$bus")
+    export DBUS_SESSION_BUS_ADDRESS HUEWISE_SESSION_BUS=1
 fi
 # Daemons that dbus-launch left behind; a test may check it added none.
-autolaunched_daemons() { pgrep -fc '^dbus-daemon --fork' || true; }
+autolaunched_daemons() { pgrep -fc 'dbus-daemon .*--fork --print-pid [0-9]+ --print-address [0-9]+ --session' || true; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -22,6 +26,7 @@ app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,7 +41,9 @@ for n in $(seq 90 140); do
 done
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+# Ready when it answers, which on a busy machine can take a while; a
+# program started sooner cannot open the display and aborts.
+for _ in $(seq 300); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
