@@ -14,6 +14,7 @@
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 #include "platform/TabbedNotebook.h"
+#include "support/Dialogs.h"
 #include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
 #include "windows/About/About.h"
@@ -223,22 +224,6 @@ TEST_F(AccessibilityTest, SlidersReportTheirLevelAndMoveLikeAPersonWhenSet)
     EXPECT_EQ(w.EditRedHex->text(), QStringLiteral("FF"));
 }
 
-void answerColourDialog(QWidget* modal, const QColor& colour)
-{
-    auto* dialog = qobject_cast<QColorDialog*>(modal);
-    if (!dialog) {
-        modal->close();
-        return;
-    }
-    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-        if (qobject_cast<QSpinBox*>(edit->parentWidget()))
-            continue;
-        edit->selectAll();
-        QTest::keyClicks(edit, colour.name());
-    }
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-}
-
 TEST_F(AccessibilityTest, EveryWayOfChangingTheSchemeRedescribesThePreview)
 {
     const struct {
@@ -264,7 +249,7 @@ TEST_F(AccessibilityTest, EveryWayOfChangingTheSchemeRedescribesThePreview)
             }},
         {"colour dialog",
             [](TColor_Scan& w) {
-                ModalAnswer answer([](QWidget* modal) { answerColourDialog(modal, QColor(0x33, 0x66, 0x99)); });
+                ModalAnswer answer([](QWidget* modal) { chooseInColourDialog(modal, QColor(0x33, 0x66, 0x99)); });
                 ASSERT_TRUE(chooseFromMenu(w, Qt::Key_E, Qt::Key_U));
                 EXPECT_TRUE(answer.answered());
             }},

@@ -4,6 +4,7 @@
 #include "core/StringList.h"
 #include "platform/Application.h"
 #include "platform/ColorDialog.h"
+#include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
@@ -53,16 +54,7 @@ protected:
                     buttons->button(QDialogButtonBox::Cancel)->click();
                     return;
                 }
-                // Typed in full; the completer's popup would take a typed Return.
-                // The field has the focus as it would under a person's typing,
-                // so the name offered before stops being the chosen one.
-                QApplication::setActiveWindow(dialog);
-                edit->setFocus(Qt::OtherFocusReason);
-                edit->setText(name);
-                for (QAbstractButton* button : buttons->buttons()) {
-                    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                        button->click();
-                }
+                chooseInFileDialog(dialog, name);
                 return;
             }
             seen.error = readBox(modal);
