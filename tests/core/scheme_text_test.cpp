@@ -111,7 +111,8 @@ TEST(SchemeTextReader, ReadsEachFormOfClipboardText)
         {R"(<body bgcolor="#fff">)", {"FFFFFF", nullptr, nullptr, nullptr}},
         {R"(<body alink="#FF0000">)", {nullptr, nullptr, nullptr, nullptr}},
         {R"(<BODY BGCOLOR = "#ABCDEF" TEXT='#123456' LINK=#654321>)", {"ABCDEF", "123456", "654321", nullptr}},
-        {page, {"FFFFFF", "333333", "000080", nullptr}},
+        // Its style elements rank above the tag's own attributes.
+        {page, {"FFFFFF", "FF0000", "000080", nullptr}},
         {R"(<body>BGCOLOR="#FFFFFF")", {nullptr, nullptr, nullptr, nullptr}},
         {"<body/bgcolor=red>", {"FF0000", nullptr, nullptr, nullptr}},
         {R"(<body title="a>b" bgcolor=#00ff00>)", {"00ff00", nullptr, nullptr, nullptr}},
@@ -129,7 +130,7 @@ TEST(SchemeTextReader, ReadsEachFormOfClipboardText)
          "a:visited { color: #00FFFF; }\n",
             {"000000", "FFFFFF", "008080", "00FFFF"}},
         {"body, html { background: url(bg.png) #fff no-repeat; color: rgb(0 0 128) !important }\na { color: red }",
-            {"FFFFFF", "000080", "FF0000", nullptr}},
+            {"FFFFFF", "000080", "FF0000", "FF0000"}},
         {"a:visited { color: rebeccapurple }", {nullptr, nullptr, nullptr, "663399"}},
         {"body { color: var(--text) } a{", {nullptr, nullptr, nullptr, nullptr}},
 
