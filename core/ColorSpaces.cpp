@@ -151,24 +151,32 @@ Vector hslToSrgb(const Vector& hsl)
     return {channel(0), channel(8), channel(4)};
 }
 
+double srgbHue(const Vector& rgb)
+{
+    const double max = std::max({rgb[0], rgb[1], rgb[2]});
+    const double min = std::min({rgb[0], rgb[1], rgb[2]});
+    const double d = max - min;
+    if (d == 0)
+        return 0;
+    double hue = 0;
+    if (max == rgb[0])
+        hue = (rgb[1] - rgb[2]) / d + (rgb[1] < rgb[2] ? 6 : 0);
+    else if (max == rgb[1])
+        hue = (rgb[2] - rgb[0]) / d + 2;
+    else
+        hue = (rgb[0] - rgb[1]) / d + 4;
+    return normalizedHue(hue * 60);
+}
+
 Vector srgbToHsl(const Vector& rgb)
 {
     const double max = std::max({rgb[0], rgb[1], rgb[2]});
     const double min = std::min({rgb[0], rgb[1], rgb[2]});
     const double l = (min + max) / 2;
-    const double d = max - min;
-    double hue = 0;
+    double hue = srgbHue(rgb);
     double s = 0;
-    if (d != 0) {
+    if (max != min)
         s = (l == 0 || l == 1) ? 0 : (max - l) / std::min(l, 1 - l);
-        if (max == rgb[0])
-            hue = (rgb[1] - rgb[2]) / d + (rgb[1] < rgb[2] ? 6 : 0);
-        else if (max == rgb[1])
-            hue = (rgb[2] - rgb[0]) / d + 2;
-        else
-            hue = (rgb[0] - rgb[1]) / d + 4;
-        hue *= 60;
-    }
     // Colours outside sRGB give a negative saturation; the same colour
     // has the opposite hue and a positive one.
     if (s < 0) {
@@ -194,10 +202,9 @@ Vector hwbToSrgb(const Vector& hwb)
 
 Vector srgbToHwb(const Vector& rgb)
 {
-    const Vector hsl = srgbToHsl(rgb);
     const double w = std::min({rgb[0], rgb[1], rgb[2]});
     const double b = 1 - std::max({rgb[0], rgb[1], rgb[2]});
-    return {hsl[0], w * 100, b * 100};
+    return {srgbHue(rgb), w * 100, b * 100};
 }
 
 constexpr double labEpsilon = 216.0 / 24389;

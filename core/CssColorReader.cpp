@@ -769,7 +769,7 @@ private:
         if (const auto origin = relativeOrigin(cursor, space, keywords)) {
             if (origin->outcome != Outcome::Ok)
                 return *origin;
-            return finishHsl(modernChannels(cursor, rules, &keywords, color), color);
+            return finishHsl(modernChannels(cursor, rules, &keywords, color), color, true);
         }
         Cursor probe = cursor;
         probe.next();
@@ -802,19 +802,18 @@ private:
             }
             if (!cursor.atEnd())
                 return failedWith(Outcome::Invalid);
-            return finishHsl(outcome, color);
+            return finishHsl(outcome, color, false);
         }
-        return finishHsl(modernChannels(cursor, rules, nullptr, color), color);
+        return finishHsl(modernChannels(cursor, rules, nullptr, color), color, false);
     }
 
-    static Parsed finishHsl(Outcome outcome, SpaceColor color)
+    // Written channels are clamped; a relative colour's are not, so one
+    // from a colour outside sRGB stays where it was.
+    static Parsed finishHsl(Outcome outcome, SpaceColor color, bool relative)
     {
         if (outcome != Outcome::Ok)
             return failedWith(outcome);
-        if (color.space == ColorSpace::Hsl) {
-            color.c[1] = std::clamp(color.c[1], 0.0, 100.0);
-            color.c[2] = std::clamp(color.c[2], 0.0, 100.0);
-        } else {
+        if (!relative) {
             color.c[1] = std::clamp(color.c[1], 0.0, 100.0);
             color.c[2] = std::clamp(color.c[2], 0.0, 100.0);
         }

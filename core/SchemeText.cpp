@@ -58,23 +58,23 @@ FoundValue foundColor(const CssSchemeColor& color)
 
 // A page: its BODY tag's attributes, under its style elements and its
 // style="" attribute as browsers rank them.
-FoundValues pageValues(const QString& text, qsizetype tag)
+FoundValues pageValues(const QString& text, const QString& sheets, qsizetype tag)
 {
     FoundValues found = attributeValues(text, tagAttributeValues(text, tag));
     PageStyle page;
-    page.sheets = styleElementContents(text);
-    page.bodyStyle = tagAttribute(text, tag, u"style");
+    page.sheets = styleElementContents(sheets);
+    page.bodyStyle = tagAttribute(sheets, tag, u"style");
     if (page.sheets.empty() && !page.bodyStyle)
         return found;
     page.tags.known = true;
-    if (const auto classes = tagAttribute(text, tag, u"class")) {
+    if (const auto classes = tagAttribute(sheets, tag, u"class")) {
         for (const QString& name :
             text.mid(classes->offset, classes->length)
                 .split(QRegularExpression(QStringLiteral("[ \\t\\n\\r\\f]+")), Qt::SkipEmptyParts))
             page.tags.classes[1].append(name);
     }
-    if (const auto id = tagAttribute(text, tag, u"id"))
-        page.tags.ids[1] = text.mid(id->offset, id->length);
+    if (const auto id = tagAttribute(sheets, tag, u"id"))
+        page.tags.ids[1] = sheets.mid(id->offset, id->length);
     for (std::size_t slot = 0; slot < found.size(); ++slot) {
         if (!found[slot])
             continue;
@@ -84,7 +84,7 @@ FoundValues pageValues(const QString& text, qsizetype tag)
         else
             page.unknownHints[slot] = true;
     }
-    const CssScheme css = readPageSchemeColors(text, page);
+    const CssScheme css = readPageSchemeColors(sheets, page);
     for (std::size_t slot = 0; slot < found.size(); ++slot) {
         if (!css.decided[slot])
             continue;
@@ -162,22 +162,25 @@ QString cssText(const SchemeValues& values)
         .arg(values[0], values[1], values[2], values[3]);
 }
 
-FoundValues findSchemeValues(const QString& text)
+FoundValues findSchemeValues(const QString& text, const QString& caseKept)
 {
+    // Upper-casing keeps every character where it was, so positions found
+    // in one text hold in the other.
+    const QString& sheets = caseKept.size() == text.size() ? caseKept : text;
     // The form is decided once for the whole text, so a page's BODY tag is
     // never mixed with attributes, rules or keywords found elsewhere in it.
     if (const auto tag = bodyTagAttributes(text))
-        return pageValues(text, *tag);
+        return pageValues(text, sheets, *tag);
     if (hasAttributeSyntax(text)) {
         const FoundValues found = attributeValues(text, textAttributeValues(text));
         // A style sheet may hold "=" in its selectors ([type=text]).
         if (std::any_of(found.begin(), found.end(), [](const auto& value) { return value.has_value(); }))
             return found;
-        if (const auto colors = readCssSchemeColors(text))
+        if (const auto colors = readCssSchemeColors(sheets))
             return cssValues(*colors);
         return found;
     }
-    if (const auto colors = readCssSchemeColors(text))
+    if (const auto colors = readCssSchemeColors(sheets))
         return cssValues(*colors);
     return plainSearchValues(text);
 }
