@@ -69,7 +69,7 @@ FoundValues pageValues(const QString& text, const QString& sheets, qsizetype tag
     page.tags.known = true;
     if (const auto classes = tagAttribute(sheets, tag, u"class")) {
         for (const QString& name :
-            text.mid(classes->offset, classes->length)
+            sheets.mid(classes->offset, classes->length)
                 .split(QRegularExpression(QStringLiteral("[ \\t\\n\\r\\f]+")), Qt::SkipEmptyParts))
             page.tags.classes[1].append(name);
     }

@@ -9,7 +9,7 @@ Needs Debian's chromium-headless-shell and ImageMagick:
 
     python3 tests/data/make_chromium_pages.py > tests/data/chromium_pages.txt
 
-Each case is rendered alone with a few probes added at the end of its body:
+Each case is rendered alone with a few probes added first in its body:
 an empty block (the background as it shows), a block painted in the text's
 colour, and two links painted in their own colour, one to a page never
 visited and one to the page itself, which Chromium counts as visited. The
@@ -138,7 +138,10 @@ CASES = [
     ("@media not print { body { background: olive } }", "B"),
     ("@media (prefers-reduced-motion: reduce) { body { color: red } } body { color: blue }", "T"),
     ("@media (400px <= width <= 700px) { body { color: red } } body { color: purple }", "T"),
-    ("@media (min-resolution: 2dppx) { body { color: red } } @media (hover: hover) { body { background: #def } }", "B"),
+    # Headless Chromium has no pointer, so (hover: hover), which a desktop
+    # matches, is left to the hand-written tests.
+    ("@media (min-resolution: 2dppx) { body { color: red } } @media (orientation: landscape) { body { background: #def } }",
+     "B"),
     # @supports.
     ("@supports (color: oklch(0 0 0)) { body { background: oklch(0.8 0.1 200) } }", "B"),
     ("@supports not (display: grid) { body { background: red } } body { background: blue }", "B"),
@@ -186,8 +189,10 @@ CASES = [
 
 def probe_page(text):
     if text.lstrip().startswith("<"):
-        at = text.lower().rfind("</body>")
-        return text[:at] + PROBES + text[at:] if at >= 0 else text + PROBES
+        # First in the body, where what the page holds cannot move them.
+        body = text.lower().find("<body")
+        at = text.find(">", body) + 1
+        return text[:at] + PROBES + text[at:]
     return "<!DOCTYPE html><html><head><style>" + text + "</style></head><body>" + PROBES + "</body></html>"
 
 
