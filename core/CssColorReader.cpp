@@ -556,8 +556,11 @@ private:
             return failedWith(Outcome::Unresolved);
         }
         for (const SystemColor& system : systemColors) {
-            if (isAsciiKeyword(name, system.name))
+            if (isAsciiKeyword(name, system.name)) {
+                if (m_context.darkScheme)
+                    return failedWith(Outcome::Unresolved);
                 return {Outcome::Ok, fromColorValue(system.color)};
+            }
         }
         for (std::u16string_view other : otherSystemColors) {
             if (isAsciiKeyword(name, other))
@@ -1070,7 +1073,7 @@ private:
         const Parsed dark = value(cursor.untilComma());
         if (!cursor.atEnd() || light.outcome == Outcome::Invalid || dark.outcome == Outcome::Invalid)
             return failedWith(Outcome::Invalid);
-        return light;
+        return m_context.darkScheme ? dark : light;
     }
 
     // White or black, whichever stands out more against the colour.

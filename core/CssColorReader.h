@@ -15,6 +15,10 @@
 struct CssColorContext {
     // The colour "currentcolor" takes; none where the reader cannot know it.
     std::optional<SpaceColor> currentColor;
+    // The element asks for dark colours only (color-scheme: dark): then
+    // light-dark() gives its dark value, and the system colours follow a
+    // dark page the reader does not know.
+    bool darkScheme = false;
 };
 
 // A CSS colour value as Chromium reads it: every colour function of CSS

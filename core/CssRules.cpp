@@ -187,7 +187,7 @@ constexpr int maxNesting = 32;
 // A value that grows past this through var() is not worked out.
 constexpr qsizetype maxSubstitutedLength = 1 << 16;
 
-enum class Property : unsigned char { Color, BackgroundColor, Background, Custom };
+enum class Property : unsigned char { Color, BackgroundColor, Background, Custom, ColorScheme };
 
 // A declaration for one of the elements, kept as where its text lies so
 // that only the winners are read.
@@ -358,9 +358,12 @@ private:
     // The cascade, once everything is read.
     std::vector<int> layerRanks() const;
     std::vector<const Declaration*> ranked(const std::vector<Declaration>& declarations) const;
+    void sortRest(std::vector<const Declaration*>& order) const;
+    bool before(const Declaration* a, const Declaration* b) const;
     QStringView valueText(const Declaration& declaration);
     std::optional<QString> substitute(QStringView value, std::size_t element, int depth);
     std::optional<QString> customValue(std::size_t element, QStringView name, int depth);
+    bool darkScheme();
     Outcome color(std::size_t element, const std::array<std::optional<CssSchemeColor>, 4>& hints);
     Outcome background(std::size_t element, const Outcome& ownColor, const std::optional<CssSchemeColor>& hint);
     const Declaration* winner(
@@ -386,6 +389,9 @@ private:
     std::array<std::vector<Declaration>, 4> m_colors;
     std::array<std::vector<Declaration>, 2> m_backgrounds;
     std::array<std::vector<Declaration>, 3> m_customs;
+    std::array<std::vector<Declaration>, 2> m_schemes;
+    // The page asks for dark colours only: color-scheme without "light".
+    bool m_dark = false;
 
     std::vector<int> m_ranks;
     std::array<QHash<QStringView, std::vector<const Declaration*>>, 3> m_customIndex;
@@ -733,6 +739,8 @@ void SheetReader::readDeclaration(TextSpan declaration, qsizetype colon, bool co
         property = Property::BackgroundColor;
     else if (isAsciiKeyword(name, u"background"sv))
         property = Property::Background;
+    else if (isAsciiKeyword(name, u"color-scheme"sv))
+        property = Property::ColorScheme;
     else
         return;
 
@@ -781,6 +789,10 @@ void SheetReader::readDeclaration(TextSpan declaration, qsizetype colon, bool co
             if (element < 3)
                 m_customs[element].push_back(found);
             break;
+        case Property::ColorScheme:
+            if (element < 2)
+                m_schemes[element].push_back(found);
+            break;
         }
     }
 }
@@ -807,24 +819,34 @@ std::vector<int> SheetReader::layerRanks() const
 }
 
 // Most important first: "!important" (where earlier layers win), the style
-// attribute, the layer, the specificity, the later declaration.
+// attribute, the layer, the specificity, the later declaration. Only the
+// first is put in place; the rest are sorted only if the first drops out,
+// so a sheet of a million body rules is not sorted to find its last.
 std::vector<const Declaration*> SheetReader::ranked(const std::vector<Declaration>& declarations) const
 {
     std::vector<const Declaration*> order;
     order.reserve(declarations.size());
     for (const Declaration& d : declarations)
         order.push_back(&d);
+    const auto best = std::max_element(order.begin(), order.end(), [&](auto* a, auto* b) { return before(b, a); });
+    if (best != order.end())
+        std::iter_swap(order.begin(), best);
+    return order;
+}
+
+void SheetReader::sortRest(std::vector<const Declaration*>& order) const
+{
+    if (order.size() > 2)
+        std::sort(order.begin() + 1, order.end(), [&](auto* a, auto* b) { return before(a, b); });
+}
+
+bool SheetReader::before(const Declaration* a, const Declaration* b) const
+{
     const auto key = [&](const Declaration* d) {
         const int rank = m_ranks[static_cast<std::size_t>(d->layer)];
         return std::make_tuple(d->important, d->inlineStyle, d->important ? -rank : rank, d->specificity, d->order);
     };
-    // The winner is usually the first looked at; sorting is for the rest.
-    const auto best = std::max_element(order.begin(), order.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
-    if (best != order.end())
-        std::iter_swap(order.begin(), best);
-    if (order.size() > 1)
-        std::sort(order.begin() + 1, order.end(), [&](auto* a, auto* b) { return key(a) > key(b); });
-    return order;
+    return key(a) > key(b);
 }
 
 QStringView SheetReader::valueText(const Declaration& declaration)
@@ -961,7 +983,11 @@ const Declaration* SheetReader::winner(
     }
     if (list->empty())
         return nullptr;
-    for (const Declaration* d : ranked(*list)) {
+    std::vector<const Declaration*> order = ranked(*list);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i == 1)
+            sortRest(order);
+        const Declaration* d = order[i];
         const QStringView text = valueText(*d);
         bool tooDeep = false;
         std::vector<CssNode> read = cssComponents(text, tooDeep);
@@ -985,12 +1011,12 @@ const Declaration* SheetReader::winner(
         value = text.toString();
         substituted = later;
         if (later) {
-            const auto substituted = substitute(text, element < 3 ? element : 2, 0);
-            if (!substituted) {
+            const auto replaced = substitute(text, element < 3 ? element : 2, 0);
+            if (!replaced) {
                 nodes.clear();
                 return d;
             }
-            value = *substituted;
+            value = *replaced;
         }
         nodes = cssComponents(value, tooDeep);
         if (tooDeep)
@@ -1048,6 +1074,7 @@ Outcome SheetReader::color(std::size_t element, const std::array<std::optional<C
     }
     const Outcome parent = inherited();
     CssColorContext context;
+    context.darkScheme = m_dark;
     if (parent.kind == Outcome::Kind::Known)
         context.currentColor = parent.color;
     const CssColorRead read = readCssColor(nodes, context);
@@ -1092,12 +1119,40 @@ Outcome SheetReader::background(std::size_t element, const Outcome& ownColor, co
             span = {d->value.offset + nodes[0].token.offset, nodes[0].token.end - nodes[0].token.offset};
     }
     CssColorContext context;
+    context.darkScheme = m_dark;
     if (ownColor.kind == Outcome::Kind::Known)
         context.currentColor = ownColor.color;
     const CssColorRead read = readCssColor(nodes, context);
     if (read.status != CssColorRead::Status::Color)
         return unresolvedOutcome();
     return known(read.color, span);
+}
+
+// "color-scheme" of the body, or else of the root: dark only when it names
+// "dark" and not "light" ("light dark" gives a light screen light colours).
+bool SheetReader::darkScheme()
+{
+    for (std::size_t element : {std::size_t{1}, std::size_t{0}}) {
+        if (m_schemes[element].empty())
+            continue;
+        const std::vector<const Declaration*> order = ranked(m_schemes[element]);
+        const QStringView value = valueText(*order.front());
+        bool dark = false;
+        bool light = false;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= value.size(); ++i) {
+            if (i < value.size() && !isAsciiBlank(value[i].unicode()))
+                continue;
+            const QStringView word = value.sliced(start, i - start);
+            dark = dark || isAsciiKeyword(word, u"dark"sv);
+            light = light || isAsciiKeyword(word, u"light"sv);
+            start = i + 1;
+        }
+        if (isAsciiKeyword(trimmedAsciiBlanks(value), u"inherit"sv) && element == 1)
+            continue;
+        return dark && !light;
+    }
+    return false;
 }
 
 double alphaOf(const SpaceColor& color)
@@ -1110,6 +1165,7 @@ CssScheme SheetReader::scheme(
 {
     m_unknownHints = unknownHints;
     m_ranks = layerRanks();
+    m_dark = darkScheme();
     for (std::size_t element = 0; element < 4; ++element)
         m_colorOutcomes[element] = color(element, hints);
     const Outcome htmlBackground = background(0, m_colorOutcomes[0], std::nullopt);
@@ -1123,13 +1179,17 @@ CssScheme SheetReader::scheme(
     };
 
     // What shows under the body: the root's background over the white the
-    // browser starts from.
+    // browser starts from, or over the dark grey of a dark page.
     std::optional<TColor> canvas = clWhite;
+    if (m_dark)
+        canvas.reset();
     bool htmlShows = false;
     if (htmlBackground.kind == Outcome::Kind::Unresolved) {
         canvas.reset();
     } else if (htmlBackground.kind == Outcome::Kind::Known && alphaOf(htmlBackground.color) > 0) {
-        canvas = compositeOver(htmlBackground.color, clWhite);
+        canvas = canvas
+            ? std::optional(compositeOver(htmlBackground.color, *canvas))
+            : (alphaOf(htmlBackground.color) >= 1 ? std::optional(screenColor(htmlBackground.color)) : std::nullopt);
         htmlShows = true;
     }
     std::optional<TColor> page;
@@ -1151,6 +1211,9 @@ CssScheme SheetReader::scheme(
         // The body has none: the root's shows.
         page = canvas;
         settle(0, htmlBackground, page);
+    } else if (m_dark && bodyBackground.kind == Outcome::Kind::NotSet && !hints[0]) {
+        // A dark page shows a background of its own the reader does not know.
+        settle(0, unresolvedOutcome(), std::nullopt);
     } else if (htmlBackground.kind == Outcome::Kind::Unresolved) {
         settle(0, htmlBackground, std::nullopt);
     } else if (bodyBackground.kind == Outcome::Kind::Known) {

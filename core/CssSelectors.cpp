@@ -137,6 +137,7 @@ public:
             } else {
                 any = true;
                 highest = std::max(highest, complex.specificity);
+                m_memo.assign(complex.compounds.size(), {});
                 for (std::size_t e = 0; e < elementKinds; ++e) {
                     const Tri tri = match(complex, complex.compounds.size() - 1, e);
                     matches[e] = triOr(matches[e], tri);
@@ -449,9 +450,13 @@ private:
             compound.specificity += classWeight;
             return true;
         }
-        // The argument is a selector list of its own, read below no parent.
+        // The argument is a selector list of its own. Lists nested deeper
+        // than any sheet needs are not read.
+        if (m_depth >= 16)
+            return false;
         SelectorParser inner(m_text.sliced(m_at), m_tags, m_parent, m_parentSpecificity);
         inner.m_inside = true;
+        inner.m_depth = m_depth + 1;
         std::array<std::optional<int>, elementKinds> best{};
         Matches matches;
         int highest = 0;
@@ -471,8 +476,17 @@ private:
     }
 
     // Whether compound `i` of the selector, with the part left of it, holds
-    // for element kind `e`.
-    Tri match(const Complex& complex, std::size_t i, std::size_t e) const
+    // for element kind `e`. Each pair is worked out once, so a long chain
+    // of compounds costs its length, not three to its length.
+    Tri match(const Complex& complex, std::size_t i, std::size_t e)
+    {
+        auto& memo = m_memo[i][e];
+        if (!memo)
+            memo = matchOnce(complex, i, e);
+        return *memo;
+    }
+
+    Tri matchOnce(const Complex& complex, std::size_t i, std::size_t e)
     {
         const Tri here = complex.compounds[i].matches[e];
         if (here == Tri::False || i == 0)
@@ -510,6 +524,9 @@ private:
     int m_parentSpecificity;
     qsizetype m_at = 0;
     bool m_inside = false;
+    int m_depth = 0;
+    // What match() worked out for the selector being matched.
+    std::vector<std::array<std::optional<Tri>, elementKinds>> m_memo;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/Color.h"
 #include "core/ColorNotation.h"
 #include "core/CssRules.h"
+#include "core/CssWriter.h"
 #include "core/HtmlAttributes.h"
 #include "core/LegacyColor.h"
 #include "core/StyleElements.h"
@@ -157,9 +158,7 @@ QString schemeText(const SchemeValues& values)
 
 QString cssText(const SchemeValues& values)
 {
-    return QStringLiteral("body { background-color: #%1; color: #%2; }\na:link { color: #%3; }\n"
-                          "a:visited { color: #%4; }\n")
-        .arg(values[0], values[1], values[2], values[3]);
+    return cssText(values, {}, CssFormat{});
 }
 
 FoundValues findSchemeValues(const QString& text, const QString& caseKept)

@@ -165,6 +165,15 @@ CASES = [
     ("html { color: purple } body { color: inherit }", "T"),
     ("html { color: purple }", "T"),
     ("body { background: #fff; color: #000 } body { color: oops }", "BT"),
+    # The sheet the window tests and the end-to-end test paste.
+    (":root {\n  --brand: oklch(0.55 0.15 250);\n  --bg: light-dark(#fbfaf7, #111);\n}\n"
+     "@layer base { body { background: red; color: red } }\n"
+     "body { background: var(--bg); color: color-mix(in oklab, CanvasText 85%, var(--brand)) }\n"
+     "a { color: var(--brand) }\na:visited { color: oklch(from var(--brand) l c calc(h + 60)) }\n"
+     "@media (prefers-color-scheme: dark) { body { background: #000 } }\n", "BTLV"),
+    ("@import url(other.css); a:not(:visited) { color: #a40 } a:not(:link) { color: #4a0 }", "LV"),
+    ("body { background: white } body { background: var(--none) } ", ""),
+    ("body { background: #fff; color: transparent }", "BT"),
     # Pages: the BODY tag's attributes rank below every style sheet.
     ("<!DOCTYPE html><html><head><style>:root{--bg:#f8f4ec} body{background:var(--bg)}</style></head>"
      '<body text="#333333" link="navy" vlink="purple"><p>Text</p></body></html>', "BTLV"),
