@@ -30,6 +30,10 @@ public:
     // A keystroke or paste that would make the text Refused is refused in
     // place; blanks are dropped, so a value pasted with them still fits.
     void setRule(TTextRule rule);
+    // Blanks inside the text are kept for the rule to judge, for values
+    // such as "rgb(58 110 165)"; only those around a pasted value go.
+    void setKeepsBlanks(bool keeps) { keepsBlanks_ = keeps; }
+    bool keepsBlanks() const { return keepsBlanks_; }
     TTextCheck check(const QString& text) const;
 
     // True while the box holds typed text that has not been entered.
@@ -58,6 +62,7 @@ private:
     QString shown_;
     bool typing_ = false;
     bool selectOnRelease_ = false;
+    bool keepsBlanks_ = false;
 };
 
 // Enters what is being typed in the focused box, if any, as leaving it would.
