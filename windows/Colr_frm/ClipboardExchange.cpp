@@ -5,6 +5,7 @@
 
 #include "core/AsciiText.h"
 #include "core/ColorNotation.h"
+#include "core/CssWriter.h"
 #include "core/SchemeText.h"
 #include "platform/Clipboard.h"
 #include "platform/Label.h"
@@ -50,17 +51,20 @@ void TColor_Scan::VLinkLblDblClick(QObject*)
 void TColor_Scan::CopyCssClick(QObject*)
 {
     Clipboard().Clear();
-    Clipboard().setAsText(cssText(summaries()));
+    Clipboard().setAsText(cssText(summaries(), previewColors(), cssFormat()));
 }
 
 void TColor_Scan::SBPasteClick(QObject*)
 {
-    ProcString(upperCaseAscii(Clipboard().asText()));
+    const QString text = Clipboard().asText();
+    ProcString(upperCaseAscii(text), text);
+    showPasteNotice();
 }
 
-void TColor_Scan::ProcString(QString Text)
+void TColor_Scan::ProcString(QString Text, const QString& CaseKept)
 {
-    const FoundValues found = findSchemeValues(Text);
+    const FoundValues found = findSchemeValues(Text, CaseKept);
+    pasteTaken_ = {};
     for (const TSchemeAttribute& attribute : attributes_) {
         const std::optional<FoundValue>& value = found[slotIndex(attribute.slot)];
         if (!value)
@@ -69,6 +73,7 @@ void TColor_Scan::ProcString(QString Text)
         // A value that is not hex stops here: the label keeps what was read,
         // everything before stays applied and nothing after is handled.
         showAttributeColor(attribute, notation::colorValue(attribute.summary->caption()));
+        pasteTaken_[static_cast<std::size_t>(slotIndex(attribute.slot))] = true;
         schemeChanged();
         if (attribute.button->checked())
             loadAttribute(attribute.slot);

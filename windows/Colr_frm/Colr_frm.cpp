@@ -105,6 +105,9 @@ void TColor_Scan::wireEvents()
     HlpAbout->OnClick = notify(&TColor_Scan::HlpAboutClick);
     CopyCss1->OnClick = notify(&TColor_Scan::CopyCssClick);
     ContrastCheck1->OnClick = notify(&TColor_Scan::ContrastCheckClick);
+    for (TMenuItem* notation : {CssHexMnu, CssRgbMnu, CssHslMnu, CssOklchMnu})
+        notation->OnClick = notify(&TColor_Scan::CssNotationClick);
+    CssPropertiesMnu->OnClick = notify(&TColor_Scan::CssPropertiesClick);
 
     for (const TChannelRow& channel : channels_) {
         channel.bar->OnScroll = [this, &channel](QObject*, TScrollCode, int&) { scrollChannel(channel); };

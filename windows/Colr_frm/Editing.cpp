@@ -3,7 +3,9 @@
 
 #include "windows/Colr_frm/Colr_frm.h"
 
+#include "core/AsciiText.h"
 #include "core/ColorNotation.h"
+#include "core/CssColorReader.h"
 #include "core/TypedValue.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -145,10 +147,18 @@ void TColor_Scan::moveChannelTo(const TChannelRow& channel, int level)
 void TColor_Scan::hexTyped(const TChannelRow& channel)
 {
     const QString text = channel.hexBox->text();
-    if (const auto level = typed::hexLevel(text)) {
+    QString compact = text;
+    compact.removeIf([](QChar c) { return isAsciiBlank(c.unicode()); });
+    if (const auto level = typed::hexLevel(compact)) {
         moveChannelTo(channel, *level);
-    } else if (const auto color = typed::wholeColor(text)) {
+    } else if (const auto color = typed::wholeColor(compact)) {
         moveChannelsTo(colorValue(*color));
+    } else {
+        // A colour with alpha shows over what lies below it: the white of
+        // the page under the background, the background under the rest.
+        const TColor under = ActiveProperty == attribute(SchemeSlot::BGCOLOR).letter ? clWhite : ColorPanel->color();
+        if (const auto css = typedCssColor(text, under))
+            moveChannelsTo(*css);
     }
 }
 

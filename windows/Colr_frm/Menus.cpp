@@ -49,6 +49,14 @@ const MenuEntry menuEntries[] = {
     {&T::CopyCss1, &T::Edit1, "Copy Scheme as CS&S", "Copy Color Scheme to Clipboard as CSS.", false},
     {&T::N4, &T::OptionsMnu, "-", "", false},
     {&T::ContrastCheck1, &T::OptionsMnu, "&Contrast Check...", "", false},
+    {&T::CssFormatMnu, &T::OptionsMnu, "CSS &Format", "", false},
+    {&T::CssHexMnu, &T::CssFormatMnu, "&Hex", "Copy Scheme as CSS writes #RRGGBB.", true},
+    {&T::CssRgbMnu, &T::CssFormatMnu, "&rgb()", "Copy Scheme as CSS writes rgb().", false},
+    {&T::CssHslMnu, &T::CssFormatMnu, "h&sl()", "Copy Scheme as CSS writes hsl().", false},
+    {&T::CssOklchMnu, &T::CssFormatMnu, "&oklch()", "Copy Scheme as CSS writes oklch().", false},
+    {&T::N5, &T::CssFormatMnu, "-", "", false},
+    {&T::CssPropertiesMnu, &T::CssFormatMnu, "&Custom Properties",
+        "Copy Scheme as CSS sets --page-background and the others.", false},
 };
 
 // The keys people expect, Qt's standard ones where there is one; the named
