@@ -353,6 +353,8 @@ private:
     qsizetype preludeFirst(qsizetype preludeStart, qsizetype end);
     Q_ALWAYS_INLINE qsizetype pushRun(Brackets& brackets, qsizetype at) const;
     int layerNamed(int parent, QStringView name);
+    // Sheets repeat the same few queries many times: each is worked out once.
+    template <typename Test> bool condition(QHash<QStringView, bool>& known, QStringView text, Test test);
     int anonymousLayer(int parent);
 
     // The cascade, once everything is read.
@@ -384,6 +386,8 @@ private:
     qsizetype m_preludeFirst = -1;
 
     std::vector<Layer> m_layers;
+    QHash<QStringView, bool> m_media;
+    QHash<QStringView, bool> m_supports;
     // Per element (html, body, link, visited): its colour, its background
     // (html and body), its custom properties (html, body, link).
     std::array<std::vector<Declaration>, 4> m_colors;
@@ -590,9 +594,10 @@ qsizetype SheetReader::atRule(QStringView prelude, qsizetype blockStart, const S
     inner.depth = scope.depth + 1;
     bool read = false;
     if (isAsciiKeyword(name, u"media"sv)) {
-        read = mediaMatches(rest);
+        read = condition(m_media, rest, [](QStringView query) { return mediaMatches(query); });
     } else if (isAsciiKeyword(name, u"supports"sv)) {
-        read = supportsMatches(rest, declarationSupported);
+        read =
+            condition(m_supports, rest, [](QStringView test) { return supportsMatches(test, declarationSupported); });
     } else if (isAsciiKeyword(name, u"layer"sv)) {
         if (rest.contains(u','))
             return skipBlock(blockStart);
@@ -605,6 +610,20 @@ qsizetype SheetReader::atRule(QStringView prelude, qsizetype blockStart, const S
     if (scope.match)
         return readBlock(blockStart, inner);
     return readRules(blockStart, inner);
+}
+
+template <typename Test> bool SheetReader::condition(QHash<QStringView, bool>& known, QStringView text, Test test)
+{
+    // Only text of the sheet itself stays in place to be a key.
+    const bool inSheet = text.data() >= m_whole.data() && text.data() + text.size() <= m_whole.data() + m_whole.size();
+    if (!inSheet)
+        return test(text);
+    const auto found = known.constFind(text);
+    if (found != known.cend())
+        return *found;
+    const bool result = test(text);
+    known.insert(text, result);
+    return result;
 }
 
 // "@layer a, b;" gives the layers their order; other statements

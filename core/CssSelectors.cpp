@@ -105,7 +105,30 @@ struct Complex {
     Combinator leading = Combinator::Descendant;
     bool hasNest = false;
     int specificity = 0;
+
+    // Empty again, keeping the storage.
+    void clear()
+    {
+        compounds.clear();
+        combinators.clear();
+        relative = false;
+        leading = Combinator::Descendant;
+        hasNest = false;
+        specificity = 0;
+    }
 };
+
+// How deep selector lists may nest in :is(), :where() and :not().
+constexpr int maxListDepth = 16;
+
+// The storage each level of nesting reads its selectors into, kept from
+// one rule to the next: a sheet of a million rules allocates none of it
+// again.
+struct Scratch {
+    Complex complex;
+    std::vector<std::array<std::optional<Tri>, elementKinds>> memo;
+};
+thread_local std::array<Scratch, maxListDepth + 1> scratch;
 
 class SelectorParser {
 public:
@@ -126,7 +149,8 @@ public:
         for (;;) {
             skipBlanks();
             const qsizetype start = m_at;
-            Complex complex;
+            Complex& complex = scratch[static_cast<std::size_t>(m_depth)].complex;
+            complex.clear();
             const bool ok = this->complex(complex);
             skipBlanks();
             const bool ended = m_at >= m_text.size() || m_text[m_at] == u',' || m_text[m_at] == u')';
@@ -137,7 +161,7 @@ public:
             } else {
                 any = true;
                 highest = std::max(highest, complex.specificity);
-                m_memo.assign(complex.compounds.size(), {});
+                memo().assign(complex.compounds.size(), {});
                 for (std::size_t e = 0; e < elementKinds; ++e) {
                     const Tri tri = match(complex, complex.compounds.size() - 1, e);
                     matches[e] = triOr(matches[e], tri);
@@ -452,7 +476,7 @@ private:
         }
         // The argument is a selector list of its own. Lists nested deeper
         // than any sheet needs are not read.
-        if (m_depth >= 16)
+        if (m_depth >= maxListDepth)
             return false;
         SelectorParser inner(m_text.sliced(m_at), m_tags, m_parent, m_parentSpecificity);
         inner.m_inside = true;
@@ -480,7 +504,7 @@ private:
     // of compounds costs its length, not three to its length.
     Tri match(const Complex& complex, std::size_t i, std::size_t e)
     {
-        auto& memo = m_memo[i][e];
+        auto& memo = this->memo()[i][e];
         if (!memo)
             memo = matchOnce(complex, i, e);
         return *memo;
@@ -526,7 +550,10 @@ private:
     bool m_inside = false;
     int m_depth = 0;
     // What match() worked out for the selector being matched.
-    std::vector<std::array<std::optional<Tri>, elementKinds>> m_memo;
+    std::vector<std::array<std::optional<Tri>, elementKinds>>& memo() const
+    {
+        return scratch[static_cast<std::size_t>(m_depth)].memo;
+    }
 };
 
 } // namespace

@@ -174,6 +174,15 @@ CASES = [
     ("@import url(other.css); a:not(:visited) { color: #a40 } a:not(:link) { color: #4a0 }", "LV"),
     ("body { background: white } body { background: var(--none) } ", ""),
     ("body { background: #fff; color: transparent }", "BT"),
+    # A page that asks for dark colours only gets them.
+    (":root { color-scheme: dark } body { background: light-dark(#fff, #123); color: light-dark(#000, #eee) }", "BT"),
+    (":root { color-scheme: only dark } body { background: #fff; color: CanvasText }", "B"),
+    (":root { color-scheme: light dark } body { background: light-dark(#fafafa, #111) }", "B"),
+    # Cycles and conditions that hold nowhere here.
+    ("body { --x: var(--x); background: var(--x, #5a5) }", "B"),
+    ("@container (min-width: 1px) { body { color: red } } @scope (body) { a { color: red } } body { color: #246 }",
+     "T"),
+    ("input[type=text] { color: red } body { background: #abc }", "B"),
     # Pages: the BODY tag's attributes rank below every style sheet.
     ("<!DOCTYPE html><html><head><style>:root{--bg:#f8f4ec} body{background:var(--bg)}</style></head>"
      '<body text="#333333" link="navy" vlink="purple"><p>Text</p></body></html>', "BTLV"),
