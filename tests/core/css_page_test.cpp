@@ -86,4 +86,74 @@ TEST(CssPage, PastesWhatChromiumPaints)
     }
 }
 
+using Expected = std::array<const char*, 4>; // RRGGBB, or nullptr: left as it is
+
+void expectScheme(const QString& text, const Expected& expected)
+{
+    const FoundValues found = findSchemeValues(upperCaseAscii(text), text);
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        if (!expected[slot]) {
+            EXPECT_FALSE(found[slot].has_value())
+                << "attribute " << slot << " took " << found[slot]->value.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(found[slot].has_value()) << "attribute " << slot;
+        EXPECT_EQ(found[slot]->value, QLatin1String(expected[slot])) << "attribute " << slot;
+    }
+}
+
+// What a light desktop screen matches that headless Chromium, with no
+// pointer, does not; and the upper-casing of a paste.
+TEST(CssPage, ReadsForALightDesktopScreen)
+{
+    const struct {
+        const char* text;
+        Expected expected;
+    } cases[] = {
+        {"@media (hover: hover) and (pointer: fine) { body { color: #123 } }", {nullptr, "112233", nullptr, nullptr}},
+        {"@media (any-hover: none) { body { color: red } } body { color: #456 }",
+            {nullptr, "445566", nullptr, nullptr}},
+        {"@media screen and (min-width: 80em) { body { color: #789 } }", {nullptr, "778899", nullptr, nullptr}},
+        {"@media (min-width: 81em) { body { color: red } }", {nullptr, nullptr, nullptr, nullptr}},
+        {"@media (orientation: portrait), print { body { color: red } }", {nullptr, nullptr, nullptr, nullptr}},
+        {"@media (unknown-feature) { body { color: red } }", {nullptr, nullptr, nullptr, nullptr}},
+        // Custom properties keep their case through the paste's upper-casing.
+        {":root { --Ink: red; --ink: navy } body { color: var(--ink) }", {nullptr, "000080", nullptr, nullptr}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        expectScheme(QString::fromLatin1(c.text), c.expected);
+    }
+}
+
+// Texts built to make a reader work too long or go too deep: each is read
+// at once, takes nothing it cannot settle, and keeps what it can.
+TEST(CssPage, HostileSheetsEndQuicklyAndSafely)
+{
+    QString laughs = QStringLiteral(":root { --a0: red; ");
+    for (int i = 1; i <= 40; ++i)
+        laughs += QStringLiteral("--a%1: var(--a%2) var(--a%2); ").arg(i).arg(i - 1);
+    laughs += QStringLiteral("} body { background: #abc; color: var(--a40) }");
+    expectScheme(laughs, {"AABBCC", nullptr, nullptr, nullptr});
+
+    const QString blocks = QStringLiteral("body { background: #abc; ") + QStringLiteral("a { ").repeated(5000)
+        + QStringLiteral("color: red") + QStringLiteral(" }").repeated(5000) + QStringLiteral(" }");
+    expectScheme(blocks, {"AABBCC", nullptr, nullptr, nullptr});
+
+    const QString lists = QStringLiteral(":is(").repeated(5000) + QStringLiteral("a")
+        + QStringLiteral(")").repeated(5000) + QStringLiteral(" { color: red } body { color: #123 }");
+    expectScheme(lists, {nullptr, "112233", nullptr, nullptr});
+
+    const QString chain = QStringLiteral("a ").repeated(20000) + QStringLiteral("{ color: red } a { color: #456 }");
+    expectScheme(chain, {nullptr, nullptr, "445566", "445566"});
+
+    const QString math = QStringLiteral("body { color: rgb(") + QStringLiteral("calc(").repeated(3000)
+        + QStringLiteral("1") + QStringLiteral(")").repeated(3000) + QStringLiteral(" 0 0) }");
+    expectScheme(math, {nullptr, nullptr, nullptr, nullptr});
+
+    const QString media = QStringLiteral("@media ") + QStringLiteral("(").repeated(4000) + QStringLiteral("color")
+        + QStringLiteral(")").repeated(4000) + QStringLiteral(" { body { color: red } } body { background: #def }");
+    expectScheme(media, {"DDEEFF", nullptr, nullptr, nullptr});
+}
+
 } // namespace
