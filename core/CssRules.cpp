@@ -187,7 +187,8 @@ constexpr int maxNesting = 32;
 // A value that grows past this through var() is not worked out.
 constexpr qsizetype maxSubstitutedLength = 1 << 16;
 
-enum class Property : unsigned char { Color, BackgroundColor, Background, Custom, ColorScheme };
+// "all" sets every property but the custom ones to a CSS-wide keyword.
+enum class Property : unsigned char { Color, BackgroundColor, Background, Custom, ColorScheme, All };
 
 // A declaration for one of the elements, kept as where its text lies so
 // that only the winners are read.
@@ -254,7 +255,19 @@ std::optional<std::u16string_view> wideKeyword(const std::vector<CssNode>& nodes
 
 // The colour the background shorthand sets: the one in its last layer, or
 // transparent when it names none. Invalid when a colour stands elsewhere.
-std::optional<std::vector<CssNode>> shorthandColor(const std::vector<CssNode>& nodes, bool& invalid)
+// An image in a background layer: url(), a gradient, image-set() and the like.
+bool isImage(const CssNode& node)
+{
+    if (node.token.type != CssToken::Type::Function)
+        return false;
+    const QStringView name = node.token.text;
+    return isAsciiKeyword(name, u"url"sv) || isAsciiKeyword(name, u"image"sv) || isAsciiKeyword(name, u"image-set"sv)
+        || isAsciiKeyword(name, u"-webkit-image-set"sv) || isAsciiKeyword(name, u"cross-fade"sv)
+        || isAsciiKeyword(name, u"element"sv) || isAsciiKeyword(name, u"paint"sv)
+        || name.endsWith(u"gradient", Qt::CaseInsensitive);
+}
+
+std::optional<std::vector<CssNode>> shorthandColor(const std::vector<CssNode>& nodes, bool& invalid, bool& image)
 {
     std::vector<std::vector<const CssNode*>> layers(1);
     for (const CssNode& node : nodes) {
@@ -270,6 +283,7 @@ std::optional<std::vector<CssNode>> shorthandColor(const std::vector<CssNode>& n
             return std::nullopt;
         }
         for (const CssNode* part : layers[layer]) {
+            image = image || isImage(*part);
             const CssColorRead read = readCssColor(std::span(part, 1));
             if (read.status == CssColorRead::Status::Invalid)
                 continue;
@@ -760,6 +774,8 @@ void SheetReader::readDeclaration(TextSpan declaration, qsizetype colon, bool co
         property = Property::Background;
     else if (isAsciiKeyword(name, u"color-scheme"sv))
         property = Property::ColorScheme;
+    else if (isAsciiKeyword(name, u"all"sv))
+        property = Property::All;
     else
         return;
 
@@ -811,6 +827,13 @@ void SheetReader::readDeclaration(TextSpan declaration, qsizetype colon, bool co
         case Property::ColorScheme:
             if (element < 2)
                 m_schemes[element].push_back(found);
+            break;
+        case Property::All:
+            m_colors[element].push_back(found);
+            if (element < 2) {
+                m_backgrounds[element].push_back(found);
+                m_schemes[element].push_back(found);
+            }
             break;
         }
     }
@@ -1016,10 +1039,11 @@ const Declaration* SheetReader::winner(
         // out once the declaration has won.
         const bool later = holdsSubstitution(read);
         bool valid = later || wideKeyword(read).has_value();
-        if (!valid) {
+        if (!valid && d->property != Property::All) {
             if (d->property == Property::Background) {
                 bool invalid = false;
-                shorthandColor(read, invalid);
+                bool image = false;
+                shorthandColor(read, invalid, image);
                 valid = !invalid;
             } else {
                 valid = readCssColor(read).status != CssColorRead::Status::Invalid;
@@ -1129,7 +1153,12 @@ Outcome SheetReader::background(std::size_t element, const Outcome& ownColor, co
     TextSpan span = d->value;
     if (d->property == Property::Background) {
         bool invalid = false;
-        const auto colorPart = shorthandColor(nodes, invalid);
+        bool image = false;
+        const auto colorPart = shorthandColor(nodes, invalid, image);
+        // An image with no colour under it shows the image, which no
+        // colour stands for.
+        if (image && !colorPart)
+            return unresolvedOutcome();
         if (invalid || !colorPart)
             return known(transparent, d->value);
         nodes = *colorPart;

@@ -183,6 +183,11 @@ CASES = [
     ("@container (min-width: 1px) { body { color: red } } @scope (body) { a { color: red } } body { color: #246 }",
      "T"),
     ("input[type=text] { color: red } body { background: #abc }", "B"),
+    # "all" resets the colours; an image with no colour under it is no colour.
+    ("body { background: #fff; color: #123 } body { all: unset }", ""),
+    ("body { background: #fff; color: #123 } body { all: red }", "BT"),
+    ("html { background: #def } body { background: linear-gradient(red, blue) }", ""),
+    ("body { background: url(x.png) #cde; color: #333 }", "BT"),
     # Pages: the BODY tag's attributes rank below every style sheet.
     ("<!DOCTYPE html><html><head><style>:root{--bg:#f8f4ec} body{background:var(--bg)}</style></head>"
      '<body text="#333333" link="navy" vlink="purple"><p>Text</p></body></html>', "BTLV"),
