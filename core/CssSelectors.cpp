@@ -161,8 +161,15 @@ public:
             } else {
                 any = true;
                 highest = std::max(highest, complex.specificity);
-                memo().assign(complex.compounds.size(), {});
-                for (std::size_t e = 0; e < elementKinds; ++e) {
+                // Most selectors of a sheet are for other elements, which
+                // their last compound already tells.
+                const Matches& subject = complex.compounds.back().matches;
+                // Any other element counts only inside :is() and the like.
+                const auto checked = subject.begin() + (m_inside ? elementKinds : otherElement);
+                const bool forNone = std::all_of(subject.begin(), checked, [](Tri t) { return t == Tri::False; });
+                if (!forNone)
+                    memo().assign(complex.compounds.size(), {});
+                for (std::size_t e = 0; e < elementKinds && !forNone; ++e) {
                     const Tri tri = match(complex, complex.compounds.size() - 1, e);
                     matches[e] = triOr(matches[e], tri);
                     if (tri == Tri::True)

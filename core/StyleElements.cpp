@@ -42,11 +42,27 @@ qsizetype closingTag(QStringView text, qsizetype from, std::u16string_view name)
     return text.size();
 }
 
+// Whether "<style" stands anywhere at all: most pages pasted hold none,
+// and this look is quicker than reading the page's markup.
+bool mentionsStyle(QStringView text)
+{
+    constexpr std::array first = {u'<', u'<'};
+    constexpr std::array second = {u's', u'S'};
+    for (qsizetype at = findAnyPair(text, 0, first, second); at < text.size();
+         at = findAnyPair(text, at + 1, first, second)) {
+        if (startsWithAt(text, at, u"<style"sv))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<TextSpan> styleElementContents(QStringView text)
 {
     std::vector<TextSpan> sheets;
+    if (!mentionsStyle(text))
+        return sheets;
     const qsizetype size = text.size();
     for (qsizetype i = findAnyOf<u'<'>(text, 0); i + 1 < size;) {
         const char16_t next = text[i + 1].unicode();
