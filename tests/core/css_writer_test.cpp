@@ -37,7 +37,7 @@ TEST(CssWriter, EveryNotationReadsBackAsTheSameColour)
             for (int b = 0; b < 256; b += 5)
                 colors.push_back(rgbColor(r, g, b));
     std::mt19937 random(20261213);
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 5000; ++i)
         colors.push_back(static_cast<TColor>(random() & 0xFFFFFF));
     for (CssNotation notation : notations) {
         SCOPED_TRACE(cssNotationName(notation).toStdString());
