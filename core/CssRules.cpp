@@ -11,11 +11,11 @@
 #include "core/Scheme.h"
 #include "core/TextScan.h"
 
-#include <QHash>
 #include <QString>
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -211,6 +211,21 @@ struct Layer {
     std::vector<int> children;
 };
 
+// A plain hash of the characters: maps keyed by text of the sheet itself,
+// with no copy of it made for each look-up.
+struct TextHash {
+    std::size_t operator()(QStringView text) const noexcept
+    {
+        std::size_t hash = 1469598103934665603u;
+        for (QChar c : text) {
+            hash ^= c.unicode();
+            hash *= 1099511628211u;
+        }
+        return hash;
+    }
+};
+template <typename T> using TextMap = std::unordered_map<QStringView, T, TextHash>;
+
 bool isCustomName(QStringView name)
 {
     return name.size() >= 2 && name[0] == u'-' && name[1] == u'-';
@@ -368,7 +383,7 @@ private:
     Q_ALWAYS_INLINE qsizetype pushRun(Brackets& brackets, qsizetype at) const;
     int layerNamed(int parent, QStringView name);
     // Sheets repeat the same few queries many times: each is worked out once.
-    template <typename Test> bool condition(QHash<QStringView, bool>& known, QStringView text, Test test);
+    template <typename Test> bool condition(TextMap<bool>& known, QStringView text, Test test);
     int anonymousLayer(int parent);
 
     // The cascade, once everything is read.
@@ -400,8 +415,8 @@ private:
     qsizetype m_preludeFirst = -1;
 
     std::vector<Layer> m_layers;
-    QHash<QStringView, bool> m_media;
-    QHash<QStringView, bool> m_supports;
+    TextMap<bool> m_media;
+    TextMap<bool> m_supports;
     // Per element (html, body, link, visited): its colour, its background
     // (html and body), its custom properties (html, body, link).
     std::array<std::vector<Declaration>, 4> m_colors;
@@ -412,10 +427,11 @@ private:
     bool m_dark = false;
 
     std::vector<int> m_ranks;
-    std::array<QHash<QStringView, std::vector<const Declaration*>>, 3> m_customIndex;
+    std::array<TextMap<std::vector<const Declaration*>>, 3> m_customIndex;
     std::array<bool, 3> m_customIndexed{};
-    std::array<QHash<QString, std::optional<QString>>, 3> m_customDone;
-    std::array<QHash<QString, bool>, 3> m_customBusy;
+    // Keyed by copies: a name may come from text var() made.
+    std::array<std::unordered_map<QString, std::optional<QString>, TextHash>, 3> m_customDone;
+    std::array<std::unordered_map<QString, bool, TextHash>, 3> m_customBusy;
     QString m_nameCopy;
     std::array<Outcome, 4> m_colorOutcomes;
     std::array<bool, 4> m_unknownHints{};
@@ -626,17 +642,16 @@ qsizetype SheetReader::atRule(QStringView prelude, qsizetype blockStart, const S
     return readRules(blockStart, inner);
 }
 
-template <typename Test> bool SheetReader::condition(QHash<QStringView, bool>& known, QStringView text, Test test)
+template <typename Test> bool SheetReader::condition(TextMap<bool>& known, QStringView text, Test test)
 {
     // Only text of the sheet itself stays in place to be a key.
     const bool inSheet = text.data() >= m_whole.data() && text.data() + text.size() <= m_whole.data() + m_whole.size();
     if (!inSheet)
         return test(text);
-    const auto found = known.constFind(text);
-    if (found != known.cend())
-        return *found;
+    if (const auto found = known.find(text); found != known.end())
+        return found->second;
     const bool result = test(text);
-    known.insert(text, result);
+    known.emplace(text, result);
     return result;
 }
 
@@ -910,16 +925,16 @@ std::optional<QString> SheetReader::customValue(std::size_t element, QStringView
             m_customIndex[element][m_whole.sliced(d.name.offset, d.name.length)].push_back(&d);
     }
     const QString key = name.toString();
-    if (const auto done = m_customDone[element].constFind(key); done != m_customDone[element].cend())
-        return *done;
-    if (m_customBusy[element].value(key) || depth > 64)
+    if (const auto done = m_customDone[element].find(key); done != m_customDone[element].end())
+        return done->second;
+    if (m_customBusy[element][key] || depth > 64)
         return std::nullopt;
     m_customBusy[element][key] = true;
     std::optional<QString> result;
     bool fromParent = true;
-    if (const auto it = m_customIndex[element].constFind(name); it != m_customIndex[element].cend()) {
+    if (const auto it = m_customIndex[element].find(name); it != m_customIndex[element].end()) {
         std::vector<Declaration> candidates;
-        for (const Declaration* d : *it)
+        for (const Declaration* d : it->second)
             candidates.push_back(*d);
         const std::vector<const Declaration*> order = ranked(candidates);
         const Declaration& d = *order.front();
