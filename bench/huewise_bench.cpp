@@ -151,6 +151,33 @@ void BM_Paste16MiBOf(benchmark::State& state)
 }
 BENCHMARK(BM_Paste16MiBOf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// 16 MiB of today's CSS: custom properties, nested rules, layers and media
+// queries for other elements before the rules for these; and a page whose
+// style element comes first and whose BODY tag comes after all its markup.
+void BM_Paste16MiBOfModernCss(benchmark::State& state)
+{
+    ShownWindow shown;
+    TColor_Scan& w = shown.window;
+    const bool page = state.range(0) == 1;
+    const QString rules = QStringLiteral(":root { --brand: oklch(0.55 0.15 250) } body { background: var(--bg, #fff); "
+                                         "color: color-mix(in oklab, CanvasText 85%, var(--brand)) } "
+                                         "a:visited { color: oklch(from var(--brand) l c calc(h + 60)) }\n");
+    const QString filler = page ? QStringLiteral("<p class=\"x\">Some text.</p><!-- a note -->\n")
+                                : QStringLiteral(".card { --pad: 1rem; & a { color: var(--brand) } } "
+                                                 "@media (max-width: 600px) { nav a { color: red } }\n");
+    QString text = page ? QStringLiteral("<style>") + rules + QStringLiteral("</style>") : QString();
+    text += filler.repeated((16 << 20) / filler.size());
+    text += page ? QStringLiteral("<body text=\"#333\">") : rules;
+    Clipboard().setAsText(text);
+    for (auto _ : state) {
+        w.SBPasteClick(nullptr);
+        QApplication::processEvents();
+    }
+    state.SetLabel(page ? "page with a style element" : "modern style sheet");
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_Paste16MiBOfModernCss)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_StartupToSplashShown(benchmark::State& state)
 {
     for (auto _ : state) {

@@ -35,7 +35,8 @@ public:
     QList<QKeySequence> shortcuts() const;
     void setShortcuts(const QList<QKeySequence>& keys);
 
-    // Adds an item under this one, making this one a menu.
+    // Adds an item under this one, making this one a menu (a submenu when
+    // this one is an item of a menu).
     TMenuItem* add(const QString& caption);
     const std::vector<TMenuItem*>& items() const { return items_; }
 

@@ -36,14 +36,15 @@ fail() {
     exit 1
 }
 
-for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb takes a free display itself and says which: other test runs on the
+# same machine may be looking for one at the same moment.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-# Ready when it answers, which on a busy machine can take a while; a
-# program started sooner cannot open the display and aborts.
-for _ in $(seq 300); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+# It names the display once it takes connections, which on a busy machine
+# can take a while; a program started sooner cannot open it and aborts.
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n1 "$work/display")"
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -82,12 +83,19 @@ wait_exit() { # seconds; sets $status to the exit status
 }
 
 
-# Edit > Copy Scheme from the keyboard, then what another program reads back.
+# Edit > Copy Scheme from the keyboard, then what another program reads
+# back; waits for the copy, however busy the machine, rather than a fixed time.
 copy_scheme_and_read_clipboard() {
+    local waiting=huewise-test-waiting-for-the-copy got
+    printf '%s' "$waiting" | xclip -selection clipboard
     xdotool windowfocus --sync "$1" 2>/dev/null || true
     xdotool key alt+e
     sleep 0.3
     xdotool key c
-    sleep 0.5
-    xclip -selection clipboard -o
+    for _ in $(seq 100); do
+        got=$(xclip -selection clipboard -o 2>/dev/null || true)
+        [ -n "$got" ] && [ "$got" != "$waiting" ] && break
+        sleep 0.1
+    done
+    printf '%s\n' "$got"
 }

@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
+#include "platform/Notice.h"
 #include "platform/Panel.h"
 #include "platform/QtColor.h"
 #include "platform/RadioButton.h"
@@ -434,6 +435,19 @@ TEST_F(AccessibilityTest, ChannelCaptionsKeepTheirColourAndReachThreeToOne)
     }
     EXPECT_GT(green, 20);
     EXPECT_GT(black, green);
+}
+
+TEST_F(AccessibilityTest, ThePasteNoticeIsAnAlertThatSaysWhatWasTaken)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("a { color: oklch(0.5 0.1 250) }"));
+    QTest::mouseClick(w.SBPaste, Qt::LeftButton, {}, QPoint(12, 12));
+    TNotice* notice = w.pasteNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(accessible(notice)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(nameOf(notice), QStringLiteral("Pasted link and visited link."));
+    EXPECT_TRUE(wasHeard(notice, QAccessible::Alert));
+    // The window keeps the focus: the reader goes on where the person was.
+    EXPECT_FALSE(notice->hasFocus());
 }
 
 } // namespace

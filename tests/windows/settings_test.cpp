@@ -220,4 +220,35 @@ TEST_F(SettingsTest, FailedWriteAtCloseIsReportedOnceAndTheProgramEnds)
     EXPECT_FALSE(Color_Scan->isVisible());
 }
 
+TEST_F(SettingsTest, TheCssFormatIsKeptOnceChosen)
+{
+    start();
+    EXPECT_TRUE(Color_Scan->CssHexMnu->checked());
+    EXPECT_FALSE(Color_Scan->CssPropertiesMnu->checked());
+    Color_Scan->CssHslMnu->click();
+    Color_Scan->CssPropertiesMnu->click();
+    Color_Scan->close();
+    const QByteArray written = readFile(settingsPath());
+    EXPECT_TRUE(
+        written.contains("[Options]\nHints=1\nToolBar=1\nSaveSettings=1\nCssNotation=hsl\nCssCustomProperties=1\n"))
+        << written.toStdString();
+    Application->Reset();
+
+    start();
+    EXPECT_TRUE(Color_Scan->CssHslMnu->checked());
+    EXPECT_FALSE(Color_Scan->CssHexMnu->checked());
+    EXPECT_TRUE(Color_Scan->CssPropertiesMnu->checked());
+    // Back to the program's own format: the keys stay, saying so.
+    Color_Scan->CssHexMnu->click();
+    Color_Scan->CssPropertiesMnu->click();
+    Color_Scan->close();
+    EXPECT_TRUE(readFile(settingsPath()).contains("CssNotation=hex\nCssCustomProperties=0\n"));
+    Application->Reset();
+
+    // A value the program does not know is its own format.
+    writeFile(settingsPath(), "[Options]\nCssNotation=lab\n");
+    start();
+    EXPECT_TRUE(Color_Scan->CssHexMnu->checked());
+}
+
 } // namespace

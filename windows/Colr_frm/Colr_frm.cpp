@@ -108,6 +108,9 @@ void TColor_Scan::wireEvents()
     Undo1->OnClick = notify(&TColor_Scan::UndoClick);
     Redo1->OnClick = notify(&TColor_Scan::RedoClick);
     ContrastCheck1->OnClick = notify(&TColor_Scan::ContrastCheckClick);
+    for (TMenuItem* notation : {CssHexMnu, CssRgbMnu, CssHslMnu, CssOklchMnu})
+        notation->OnClick = notify(&TColor_Scan::CssNotationClick);
+    CssPropertiesMnu->OnClick = notify(&TColor_Scan::CssPropertiesClick);
 
     for (const TChannelRow& channel : channels_) {
         channel.bar->OnScroll = [this, &channel](QObject*, TScrollCode code, int&) { channelScrolled(channel, code); };

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/CssWriter.h"
 #include "core/Exceptions.h"
 #include "core/Scheme.h"
 #include "platform/Form.h"
@@ -24,6 +25,7 @@ class TGroupBox;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
+class TNotice;
 class TPanel;
 class TRadioButton;
 class TSpeedButton;
@@ -156,7 +158,7 @@ public:
     // At the top of Edit: take a step of the scheme back, or do it again.
     TMenuItem* Undo1;
     TMenuItem* Redo1;
-    TMenuItem* N5;
+    TMenuItem* N6;
     void UndoClick(QObject* Sender);
     void RedoClick(QObject* Sender);
     QUndoStack* undoStack() const { return undoStack_; }
@@ -223,13 +225,35 @@ public:
     void SwitchToolBar();
     // Applies the colours a scheme text carries; raises EConvertError at the
     // first value that is not hexadecimal, with the attributes before it applied.
-    void ProcString(QString Text);
+    // `CaseKept` is the same text before the paste upper-cased it, from
+    // which style sheets are read (CSS names keep their case).
+    void ProcString(QString Text, const QString& CaseKept = QString());
     void SaveSettingsClick(QObject* Sender);
     void FormClose(QObject* Sender, TCloseAction& Action);
     void HlpHintsClick(QObject* Sender);
     void TmrSplashTimer(QObject* Sender);
     // Writes the settings file as closing does ("&Save Settings" honoured).
     void saveSettings();
+
+    // Options, CSS Format: the notation of Copy Scheme as CSS, one checked,
+    // and whether the colours go into custom properties.
+    TMenuItem* CssFormatMnu;
+    TMenuItem* CssHexMnu;
+    TMenuItem* CssRgbMnu;
+    TMenuItem* CssHslMnu;
+    TMenuItem* CssOklchMnu;
+    TMenuItem* N5;
+    TMenuItem* CssPropertiesMnu;
+    void CssNotationClick(QObject* Sender);
+    void CssPropertiesClick(QObject* Sender);
+    CssFormat cssFormat() const;
+    void setCssFormat(const CssFormat& format);
+
+    // What the last paste took, in slot order, and the balloon that says so.
+    const std::array<bool, 4>& pasteTaken() const { return pasteTaken_; }
+    TNotice* pasteNotice() const { return pasteNotice_; }
+    // After a paste: which attributes it took, or that it found no colours.
+    void showPasteNotice();
 
 private:
     void createControls();
@@ -308,6 +332,8 @@ private:
     // Where the Contrast window was last placed, to tell when it was moved.
     std::optional<QPoint> contrastPlacedAt_;
     bool contrastMoved_ = false;
+    std::array<bool, 4> pasteTaken_{};
+    TNotice* pasteNotice_ = nullptr;
 };
 
 // The one-letter marker of the attribute being edited: B, T, L or V.
