@@ -40,6 +40,16 @@ void TMenuItem::setChecked(bool checked)
     action_->setChecked(checked);
 }
 
+bool TMenuItem::enabled() const
+{
+    return action_->isEnabled();
+}
+
+void TMenuItem::setEnabled(bool enabled)
+{
+    action_->setEnabled(enabled);
+}
+
 QList<QKeySequence> TMenuItem::shortcuts() const
 {
     return action_->shortcuts();

@@ -29,6 +29,9 @@ public:
     void setHint(const QString& hint) { hint_ = hint; }
     bool checked() const { return checked_; }
     void setChecked(bool checked);
+    // A disabled item shows greyed and neither its click nor its keys run it.
+    bool enabled() const;
+    void setEnabled(bool enabled);
     QList<QKeySequence> shortcuts() const;
     void setShortcuts(const QList<QKeySequence>& keys);
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Huewise team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/CheckBox.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
@@ -183,6 +184,47 @@ TEST(SpeedButton, SplitsItsGlyphIntoImagesAndClicksThroughTheDispatcher)
     // Olive is transparent: the face shows through an all-olive glyph.
     const QImage face = button->grab().toImage();
     EXPECT_EQ(face.pixelColor(12, 12), button->palette().color(QPalette::Button));
+}
+
+TEST(CheckBox, RunsOnClickForTheUsersTogglesOnly)
+{
+    TForm form;
+    auto* box = new TCheckBox(form.client());
+    box->setBounds(8, 8, 120, 18);
+    box->setCaption(QStringLiteral("&Keep"));
+    int clicks = 0;
+    box->OnClick = [&](QObject*) { ++clicks; };
+    box->setChecked(true);
+    box->setChecked(false);
+    EXPECT_EQ(clicks, 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 9));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(box->checked());
+    // Both ways, and from the keyboard: it is a Tab stop that Space turns.
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(box->checked());
+}
+
+TEST(MenuItem, ADisabledItemDoesNotRun)
+{
+    TForm form;
+    TMainMenu menu(&form);
+    TMenuItem* item = menu.add(QStringLiteral("&Edit"))->add(QStringLiteral("&Apply"));
+    int runs = 0;
+    item->OnClick = [&](QObject*) { ++runs; };
+    EXPECT_TRUE(item->enabled());
+    item->setEnabled(false);
+    EXPECT_FALSE(item->enabled());
+    item->action()->trigger();
+    EXPECT_EQ(runs, 0);
+    item->setEnabled(true);
+    item->action()->trigger();
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace
