@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Scheme.h"
+#include "core/SchemeRepair.h"
 #include "platform/Form.h"
 #include "platform/ScrollBar.h"
 
@@ -152,6 +153,27 @@ public:
     void CopyCssClick(QObject* Sender);
     void ContrastCheckClick(QObject* Sender);
 
+    // Edit, Apply Suggested Colors, after Copy Scheme as CSS: the nearest
+    // scheme that passes the checks, for what the Contrast window keeps and
+    // aims at (the background and AA until it is opened).
+    TMenuItem* ApplySuggested1;
+    // Restarted by every change; the suggestion is worked out once the
+    // scheme rests, so a slider drag never waits for it.
+    TTimer* SuggestionTimer;
+    void ApplySuggestedClick(QObject* Sender);
+    void SuggestionTimerTimer(QObject* Sender);
+    // The one way a whole scheme comes in at once, from the menu command and
+    // the Contrast window's Apply alike: all four colours as a paste takes
+    // them, into the strip, the preview and its samples, the sliders and
+    // boxes of the attribute being edited, the Contrast window and what
+    // screen readers hear.
+    void applySchemeColors(const SchemeColors& colors);
+    const repair::Locks& repairLocks() const { return repairLocks_; }
+    repair::Goal repairGoal() const { return repairGoal_; }
+    void setRepairChoice(const repair::Locks& locks, repair::Goal goal);
+    // For the scheme as it is now: worked out here if it changed since.
+    const repair::Suggestion& suggestion();
+
     void ColorPanelClick(QObject* Sender);
     void OpenMnuClick(QObject* Sender);
     void SaveMnuClick(QObject* Sender);
@@ -244,12 +266,21 @@ private:
     // The bars' accessible descriptions name the attribute they now edit.
     void describeChannels(SchemeSlot slot);
     void placeContrastForm();
+    void wireSuggestion();
+    void wireRepairControls();
+    // The scheme changed: the suggestion is worked out again once it rests.
+    void suggestionStale();
+    // The suggestion into the menu item's state and an open Contrast window.
+    void showSuggestion();
 
     std::array<TSchemeAttribute, 4> attributes_{};
     std::array<TChannelRow, 3> channels_{};
     // Where the Contrast window was last placed, to tell when it was moved.
     std::optional<QPoint> contrastPlacedAt_;
     bool contrastMoved_ = false;
+    repair::Locks repairLocks_ = repair::defaultLocks;
+    repair::Goal repairGoal_ = repair::Goal::AA;
+    std::optional<repair::Suggestion> suggestion_;
 };
 
 // The one-letter marker of the attribute being edited: B, T, L or V.

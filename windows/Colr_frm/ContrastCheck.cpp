@@ -26,6 +26,7 @@ TColor_Scan::~TColor_Scan()
 void TColor_Scan::schemeChanged()
 {
     describePreview();
+    suggestionStale();
     if (!ContrastForm || !ContrastForm->isVisible())
         return;
     // The colour values, not the summary texts: what the preview shows.
@@ -57,8 +58,11 @@ void TColor_Scan::ContrastCheckClick(QObject*)
         // Beside this window, not in the middle of the screen over it.
         ContrastForm->setPosition(TPosition::poDesigned);
         closeOnEscape(*ContrastForm);
+        wireRepairControls();
     }
     placeContrastForm();
     ContrastForm->Show();
     schemeChanged();
+    // Opening the window is no drag: the suggestion comes with it.
+    showSuggestion();
 }

@@ -49,6 +49,7 @@ const MenuEntry menuEntries[] = {
     {&T::CopyCss1, &T::Edit1, "Copy Scheme as CS&S", "Copy Color Scheme to Clipboard as CSS.", false},
     {&T::N4, &T::OptionsMnu, "-", "", false},
     {&T::ContrastCheck1, &T::OptionsMnu, "&Contrast Check...", "", false},
+    {&T::ApplySuggested1, &T::Edit1, "&Apply Suggested Colors", "Apply the suggested passing colors.", false},
 };
 
 // The keys people expect, Qt's standard ones where there is one; the named
@@ -69,6 +70,7 @@ const ShortcutEntry shortcutEntries[] = {
     {&T::CopyScheme1, QKeySequence::Copy, "Ctrl+C", "Ctrl+Ins"},
     {&T::PasteScheme1, QKeySequence::Paste, "Ctrl+V", "Shift+Ins"},
     {&T::CopyCss1, std::nullopt, "Ctrl+Shift+C", nullptr},
+    {&T::ApplySuggested1, std::nullopt, "Ctrl+Shift+A", nullptr},
     {&T::HlpUsage, QKeySequence::HelpContents, "F1", nullptr},
 };
 
