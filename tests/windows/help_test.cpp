@@ -152,7 +152,8 @@ TEST_F(HelpTest, PagesShowTheirCaptionsAndEveryLineExactly)
     // The sixth page names what the five leave out.
     const QString more = help.MemoMore->lines().join(u' ');
     for (const char* topic : {"Contrast Check", "Copy Scheme as CSS", "Typing values", "Enter", "Esc", "#336699",
-             "Ctrl+C", "Ctrl+V", "Ctrl+Shift+C", "F1", "Ctrl+Q", "Ctrl+Shift+S", "PgUp", "Paste takes a BODY tag"})
+             "Ctrl+C", "Ctrl+V", "Ctrl+Shift+C", "F1", "Ctrl+Q", "Ctrl+Shift+S", "PgUp", "Paste takes a BODY tag",
+             "Apply Suggested Colors", "Ctrl+Shift+A", "huewise --check"})
         EXPECT_TRUE(more.contains(QLatin1String(topic))) << topic;
 }
 

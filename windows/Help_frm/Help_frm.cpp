@@ -106,20 +106,20 @@ const char* const aboutLines[] = {
 const char* const moreLines[] = {
     "Contrast Check (Options menu) shows how well each pair of colors",
     "reads: text needs 4.5:1 for AA and 7:1 for AAA, and links need",
-    "3:1 against the text when they are not underlined.",
-    "Copy Scheme as CSS (Edit menu) copies the colors as style rules.",
+    "3:1 against the text when they are not underlined. It suggests",
+    "the nearest colors that pass: tick Keep for those that stay, pick",
+    "the goal, then Apply, or Edit, Apply Suggested Colors anywhere",
+    "(Ctrl+Shift+A). Copy Scheme as CSS copies style rules.",
     "",
     "Typing values: click a Hex or Dec box, type, then press Enter or",
     "Tab. Esc puts the old value back. A Hex box also takes a whole",
-    "color: #336699, 336699 or #369.",
-    "",
+    "color, typed or pasted: #336699, 336699 or #369.",
     "Keys: Ctrl+C copy, Ctrl+V paste, Ctrl+Shift+C copy as CSS,",
     "F1 help, Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+Shift+S color files,",
     "Ctrl+Q exit. Sliders: arrows 1, PgUp and PgDn 16, Home and End.",
-    "",
     "Paste takes a BODY tag or any text with BGCOLOR, TEXT, LINK or",
-    "VLINK values, as in TEXT=\"#000080\". A Hex or Dec box takes",
-    "a value or a whole color pasted into it.",
+    "VLINK values, as in TEXT=\"#000080\". huewise --check FILE",
+    "checks saved pages from a terminal; see huewise --help.",
 };
 
 // Tabs with less room beside their captions, so that six fit the window.
