@@ -418,8 +418,9 @@ public:
         const std::vector<Vision>& visions, TColor known)
     {
         // Only the partners' colours decide the answer.
-        SchemeColors key = colors;
-        key[slot] = 0;
+        SchemeColors key{};
+        for (const Partner& partner : partnersOf(slot))
+            key[partner.slot] = colors[partner.slot];
         const auto found = answers_.find({slot, key});
         if (found != answers_.end())
             return found->second;
@@ -464,7 +465,16 @@ std::optional<SchemeColors> search(const SchemeColors& scheme, const Locks& lock
     for (double margin : margins) {
         std::optional<SchemeColors> best;
         double bestDistance = infinity;
+        std::vector<SchemeColors> tried;
         for (const Layout& layout : coarse.best(3, margin)) {
+            // Background and text a shade from those of a layout already
+            // finished: the same answer, found again at the same cost.
+            const auto alike = [&layout](const SchemeColors& other) {
+                return deltaEOK(layout.colors[B], other[B]) < 0.03 && deltaEOK(layout.colors[T], other[T]) < 0.03;
+            };
+            if (std::any_of(tried.begin(), tried.end(), alike))
+                continue;
+            tried.push_back(layout.colors);
             const std::optional<SchemeColors> finished = finishRound(layout.colors, scheme, locks, visions, cache);
             if (!finished || !passes(*finished, goal))
                 continue;
