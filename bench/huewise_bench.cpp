@@ -179,12 +179,12 @@ void BM_Suggestion(benchmark::State& state)
     const auto& scheme = repairSchemes[state.range(0)];
     const repair::Goal goal = state.range(1) ? repair::Goal::EveryVision : repair::Goal::AA;
     repair::searchTableBytes();
-    long mostWaiting = 0;
+    nearest::resetSearchCounts();
     for (auto _ : state) {
         const repair::Suggestion suggestion = repair::suggestRepair(scheme.colors, repair::defaultLocks, goal);
         benchmark::DoNotOptimize(suggestion.distance);
-        mostWaiting = std::max(mostWaiting, nearest::lastSearchCounts().mostWaiting);
     }
+    const long mostWaiting = nearest::searchCounts().mostWaiting;
     state.SetLabel(std::string(scheme.name) + (goal == repair::Goal::AA ? ", AA" : ", every vision type"));
     state.counters["latticeKiB"] = double(repair::searchTableBytes()) / 1024;
     // A waiting box: its bound, its corner and its size, 16 bytes with padding.

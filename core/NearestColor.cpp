@@ -132,7 +132,6 @@ public:
     // most boxes never get that far.
     std::optional<TColor> run()
     {
-        counts = {};
         std::vector<Box> waiting{{0.0, 0, 0, 0, 8}};
         while (!waiting.empty()) {
             std::pop_heap(waiting.begin(), waiting.end(), fartherFirst);
@@ -320,11 +319,15 @@ std::optional<TColor> nearestAllowed(TColor original, const Allowed& allowed, st
 
 bool anyAllowed(const Allowed& allowed)
 {
-    counts = {};
     return Search(clBlack, allowed, std::numeric_limits<double>::infinity()).any(0, 0, 0, 8);
 }
 
-SearchCounts lastSearchCounts()
+void resetSearchCounts()
+{
+    counts = {};
+}
+
+SearchCounts searchCounts()
 {
     return counts;
 }

@@ -55,12 +55,14 @@ std::optional<TColor> nearestAllowed(
 // first it meets.
 bool anyAllowed(const Allowed& allowed);
 
-// How many boxes the last search in this thread opened, and the most it
-// kept waiting at once: what the benchmarks report as its work and memory.
+// How many boxes the searches in this thread opened since the counts were
+// last reset, and the most any kept waiting at once: what the benchmarks
+// report as their work and memory.
 struct SearchCounts {
     long opened = 0;
     long mostWaiting = 0;
 };
-SearchCounts lastSearchCounts();
+void resetSearchCounts();
+SearchCounts searchCounts();
 
 } // namespace nearest
