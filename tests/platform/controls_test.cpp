@@ -210,6 +210,27 @@ TEST(CheckBox, RunsOnClickForTheUsersTogglesOnly)
     EXPECT_FALSE(box->checked());
 }
 
+TEST(MenuItem, AMenuRunsOnPopupAsItDropsDown)
+{
+    TForm form;
+    TMainMenu menu(&form);
+    TMenuItem* edit = menu.add(QStringLiteral("&Edit"));
+    TMenuItem* item = edit->add(QStringLiteral("&Apply"));
+    int popups = 0;
+    edit->OnPopup = [&](QObject*) {
+        ++popups;
+        item->setEnabled(false);
+    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    edit->menu()->popup(form.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit->menu()));
+    EXPECT_EQ(popups, 1);
+    // Before its items showed: they show the state it set.
+    EXPECT_FALSE(item->action()->isEnabled());
+    edit->menu()->hide();
+}
+
 TEST(MenuItem, ADisabledItemDoesNotRun)
 {
     TForm form;

@@ -196,8 +196,14 @@ TEST_F(RepairTest, EditMenuAppliesTheSuggestionWithoutTheWindow)
     EXPECT_EQ(w.ContrastForm, nullptr);
     EXPECT_EQ(scheme(), (SchemeColors{clBlack, clWhite, repairedLink, repairedVisited}));
     expectInvariantAtRest(w);
-    ASSERT_TRUE(rests());
+    // With no window showing it, nothing is worked out until the menu opens;
+    // then the command shows greyed, nothing being left to apply.
+    EXPECT_FALSE(w.SuggestionTimer->enabled());
+    QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(w.ApplySuggested1->enabled());
+    QTest::keyClick(menu, Qt::Key_Escape);
 
     // A failing scheme again: the key works as well as the menu.
     w.applySchemeColors({clBlack, clWhite, clTeal, clAqua});

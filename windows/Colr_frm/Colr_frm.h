@@ -157,8 +157,10 @@ public:
     // scheme that passes the checks, for what the Contrast window keeps and
     // aims at (the background and AA until it is opened).
     TMenuItem* ApplySuggested1;
-    // Restarted by every change; the suggestion is worked out once the
-    // scheme rests, so a slider drag never waits for it.
+    // Restarted by every change while the Contrast window is open; the
+    // suggestion is worked out once the scheme rests, so a slider drag never
+    // waits for it. Otherwise it is worked out only when the Edit menu
+    // opens or the command runs.
     TTimer* SuggestionTimer;
     void ApplySuggestedClick(QObject* Sender);
     void SuggestionTimerTimer(QObject* Sender);

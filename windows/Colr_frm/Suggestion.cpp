@@ -27,6 +27,8 @@ void TColor_Scan::wireSuggestion()
     SuggestionTimer->setInterval(restingMilliseconds);
     SuggestionTimer->OnTimer = [this](QObject* sender) { SuggestionTimerTimer(sender); };
     ApplySuggested1->OnClick = [this](QObject* sender) { ApplySuggestedClick(sender); };
+    // Worked out when someone looks: the menu greys the command only then.
+    Edit1->OnPopup = [this](QObject*) { showSuggestion(); };
 }
 
 void TColor_Scan::wireRepairControls()
@@ -60,12 +62,16 @@ void TColor_Scan::setRepairChoice(const repair::Locks& locks, repair::Goal goal)
 void TColor_Scan::suggestionStale()
 {
     suggestion_.reset();
-    // Not known yet: the command works it out when chosen.
+    // Not known yet: the command works it out when chosen, or when the
+    // Edit menu opens.
     ApplySuggested1->setEnabled(true);
     SuggestionTimer->setEnabled(false);
-    SuggestionTimer->setEnabled(true);
-    if (ContrastForm && ContrastForm->isVisible())
+    // Only a window that shows it waits for the scheme to rest; no one else
+    // needs the search to run.
+    if (ContrastForm && ContrastForm->isVisible()) {
+        SuggestionTimer->setEnabled(true);
         ContrastForm->showSuggestionPending();
+    }
 }
 
 void TColor_Scan::SuggestionTimerTimer(QObject*)
