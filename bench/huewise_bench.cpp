@@ -217,7 +217,8 @@ void BM_ScrollRedWithContrastOpen(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollRedWithContrastOpen)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Once the slider rests: the suggestion worked out and shown in the window.
+// Once the slider rests: the suggestion worked out on its own thread and
+// shown in the window.
 void BM_SuggestionShownAfterRest(benchmark::State& state)
 {
     ShownWindow shown;
@@ -234,6 +235,8 @@ void BM_SuggestionShownAfterRest(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
         w.SuggestionTimer->tick();
+        while (!w.suggestionKnown())
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
         QApplication::processEvents();
     }
     w.ContrastForm->close();

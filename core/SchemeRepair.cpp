@@ -130,12 +130,14 @@ const Lattice& lattice()
     return built;
 }
 
-// One attribute against the lattice: its distance to every lattice colour
-// and the lattice colours nearest it at each luminance, going up and down.
+// One attribute against the lattice: the lattice colours nearest it at each
+// luminance, going up and going down. Its distances to all of them are
+// needed only to find those; afterwards one is worked out again when wanted,
+// so the profiles of four attributes never hold four such tables at once.
 struct Profile {
     TColor original = 0;
     double originalLuminance = 0;
-    std::vector<float> distance; // squared, by lattice index
+    float L0 = 0, a0 = 0, b0 = 0;
     std::vector<int> up; // where the nearest at or above a luminance changes; rising index
     std::vector<int> down; // the same at or below; rising index
 
@@ -143,30 +145,37 @@ struct Profile {
         : original(color)
         , originalLuminance(contrast::relativeLuminance(color))
     {
-        const Lattice& grid = lattice();
         const Oklab lab = oklab(color);
-        const float L0 = float(lab.L), a0 = float(lab.a), b0 = float(lab.b);
-        const std::size_t n = grid.size();
-        distance.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            const float dL = grid.L[i] - L0, da = grid.a[i] - a0, db = grid.b[i] - b0;
-            distance[i] = dL * dL + da * da + db * db;
-        }
+        L0 = float(lab.L);
+        a0 = float(lab.a);
+        b0 = float(lab.b);
+        const std::size_t n = lattice().size();
+        std::vector<float> distances(n);
+        for (std::size_t i = 0; i < n; ++i)
+            distances[i] = distance(i);
         float least = std::numeric_limits<float>::infinity();
         for (std::size_t i = 0; i < n; ++i) {
-            if (distance[i] < least) {
-                least = distance[i];
+            if (distances[i] < least) {
+                least = distances[i];
                 down.push_back(int(i));
             }
         }
         least = std::numeric_limits<float>::infinity();
         for (std::size_t i = n; i-- > 0;) {
-            if (distance[i] < least) {
-                least = distance[i];
+            if (distances[i] < least) {
+                least = distances[i];
                 up.push_back(int(i));
             }
         }
         std::reverse(up.begin(), up.end());
+    }
+
+    // Squared, to a lattice colour.
+    float distance(std::size_t i) const
+    {
+        const Lattice& grid = lattice();
+        const float dL = grid.L[i] - L0, da = grid.a[i] - a0, db = grid.b[i] - b0;
+        return dL * dL + da * da + db * db;
     }
 };
 
@@ -225,7 +234,7 @@ struct Choice {
 Choice latticeChoice(const Profile& profile, int index)
 {
     const Lattice& grid = lattice();
-    return {std::sqrt(double(profile.distance[index])), grid.color[index], grid.luminance[index]};
+    return {std::sqrt(double(profile.distance(std::size_t(index)))), grid.color[index], grid.luminance[index]};
 }
 
 // The lattice colour nearest the profile's attribute with its luminance in
@@ -259,8 +268,9 @@ Choice coarseNearest(const Profile& profile, const Spans& allowed)
         if (found < 0) {
             float least = std::numeric_limits<float>::infinity();
             for (int i = first; i < last; ++i) {
-                if (profile.distance[i] < least) {
-                    least = profile.distance[i];
+                const float d = profile.distance(std::size_t(i));
+                if (d < least) {
+                    least = d;
                     found = i;
                 }
             }

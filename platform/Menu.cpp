@@ -18,10 +18,6 @@ TMenuItem::TMenuItem(QObject* owner, const QString& caption, QMenu* menu)
 {
     if (menu_) {
         action_ = menu_->menuAction();
-        connect(menu_, &QMenu::aboutToShow, this, [this] {
-            if (OnPopup)
-                Application->dispatch([this] { OnPopup(this); });
-        });
     } else {
         // A separator shows its line only: Qt would draw the "-" beside it.
         const bool separator = caption == QLatin1String("-");

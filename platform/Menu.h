@@ -46,9 +46,6 @@ public:
     void click();
 
     TNotifyEvent OnClick;
-    // A menu of the bar runs this as it drops down, before its items show,
-    // so their states can be brought up to date.
-    TNotifyEvent OnPopup;
 
 private:
     friend class TMainMenu;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Huewise team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/BackgroundJob.h"
 #include "platform/CheckBox.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -15,6 +16,10 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolTip>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -210,27 +215,6 @@ TEST(CheckBox, RunsOnClickForTheUsersTogglesOnly)
     EXPECT_FALSE(box->checked());
 }
 
-TEST(MenuItem, AMenuRunsOnPopupAsItDropsDown)
-{
-    TForm form;
-    TMainMenu menu(&form);
-    TMenuItem* edit = menu.add(QStringLiteral("&Edit"));
-    TMenuItem* item = edit->add(QStringLiteral("&Apply"));
-    int popups = 0;
-    edit->OnPopup = [&](QObject*) {
-        ++popups;
-        item->setEnabled(false);
-    };
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    edit->menu()->popup(form.mapToGlobal(QPoint(0, 0)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit->menu()));
-    EXPECT_EQ(popups, 1);
-    // Before its items showed: they show the state it set.
-    EXPECT_FALSE(item->action()->isEnabled());
-    edit->menu()->hide();
-}
-
 TEST(MenuItem, ADisabledItemDoesNotRun)
 {
     TForm form;
@@ -246,6 +230,52 @@ TEST(MenuItem, ADisabledItemDoesNotRun)
     item->setEnabled(true);
     item->action()->trigger();
     EXPECT_EQ(runs, 1);
+}
+
+TEST(BackgroundJob, WorksOnItsOwnThreadAndAnnouncesTheEndOnTheWindows)
+{
+    QObject owner;
+    auto* job = new TBackgroundJob(&owner);
+    std::atomic<bool> release = false;
+    std::thread::id worker;
+    std::thread::id announced;
+    int ends = 0;
+    ASSERT_TRUE(job->start(
+        [&] {
+            worker = std::this_thread::get_id();
+            while (!release)
+                std::this_thread::yield();
+        },
+        [&](QObject*) {
+            announced = std::this_thread::get_id();
+            ++ends;
+        }));
+    EXPECT_TRUE(job->busy());
+    // One at a time: the caller asks again when the first is done.
+    EXPECT_FALSE(job->start([] {}, {}));
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 5000));
+    EXPECT_FALSE(job->busy());
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(announced, std::this_thread::get_id());
+}
+
+TEST(BackgroundJob, GoingAwayWaitsForTheWorkAndDropsItsEnd)
+{
+    auto* owner = new QObject;
+    auto* job = new TBackgroundJob(owner);
+    std::atomic<bool> finished = false;
+    bool announced = false;
+    job->start(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            finished = true;
+        },
+        [&](QObject*) { announced = true; });
+    delete owner;
+    EXPECT_TRUE(finished);
+    QTest::qWait(50);
+    EXPECT_FALSE(announced);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/ColorWords.h"
 #include "core/SchemeChecks.h"
+#include "platform/BackgroundJob.h"
 #include "platform/BitBtn.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
@@ -39,6 +40,7 @@ protected:
     TContrastForm& openContrast()
     {
         EXPECT_TRUE(chooseFromMenu(w, Qt::Key_O, Qt::Key_C));
+        EXPECT_TRUE(rests());
         return *w.ContrastForm;
     }
 
@@ -53,10 +55,11 @@ protected:
         return lines.join(u' ');
     }
 
-    // The suggestion is worked out once the scheme rests.
+    // The suggestion is worked out in the background once the scheme rests.
     bool rests() const
     {
-        return QTest::qWaitFor([this] { return !w.SuggestionTimer->enabled(); }, 3000);
+        return QTest::qWaitFor(
+            [this] { return !w.SuggestionTimer->enabled() && !w.SuggestionJob->busy() && w.suggestionKnown(); }, 10000);
     }
 
     SchemeColors scheme() const
@@ -196,14 +199,10 @@ TEST_F(RepairTest, EditMenuAppliesTheSuggestionWithoutTheWindow)
     EXPECT_EQ(w.ContrastForm, nullptr);
     EXPECT_EQ(scheme(), (SchemeColors{clBlack, clWhite, repairedLink, repairedVisited}));
     expectInvariantAtRest(w);
-    // With no window showing it, nothing is worked out until the menu opens;
-    // then the command shows greyed, nothing being left to apply.
-    EXPECT_FALSE(w.SuggestionTimer->enabled());
-    QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
-    QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_NE(menu, nullptr);
+    // Once it rests there is nothing left to apply: the command is greyed.
+    EXPECT_TRUE(w.ApplySuggested1->enabled()) << "greyed before it was known";
+    ASSERT_TRUE(rests());
     EXPECT_FALSE(w.ApplySuggested1->enabled());
-    QTest::keyClick(menu, Qt::Key_Escape);
 
     // A failing scheme again: the key works as well as the menu.
     w.applySchemeColors({clBlack, clWhite, clTeal, clAqua});

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+class TBackgroundJob;
 class TColorDialog;
 class TContrastForm;
 class TEdit;
@@ -157,11 +158,11 @@ public:
     // scheme that passes the checks, for what the Contrast window keeps and
     // aims at (the background and AA until it is opened).
     TMenuItem* ApplySuggested1;
-    // Restarted by every change while the Contrast window is open; the
-    // suggestion is worked out once the scheme rests, so a slider drag never
-    // waits for it. Otherwise it is worked out only when the Edit menu
-    // opens or the command runs.
+    // Restarted by every change; once the scheme rests the suggestion is
+    // worked out by SuggestionJob on a thread of its own, so neither a
+    // slider drag nor a key ever waits for it.
     TTimer* SuggestionTimer;
+    TBackgroundJob* SuggestionJob;
     void ApplySuggestedClick(QObject* Sender);
     void SuggestionTimerTimer(QObject* Sender);
     // The one way a whole scheme comes in at once, from the menu command and
@@ -175,6 +176,8 @@ public:
     void setRepairChoice(const repair::Locks& locks, repair::Goal goal);
     // For the scheme as it is now: worked out here if it changed since.
     const repair::Suggestion& suggestion();
+    // Whether it is known without working it out.
+    bool suggestionKnown() const { return suggestion_.has_value(); }
 
     void ColorPanelClick(QObject* Sender);
     void OpenMnuClick(QObject* Sender);
@@ -272,7 +275,9 @@ private:
     void wireRepairControls();
     // The scheme changed: the suggestion is worked out again once it rests.
     void suggestionStale();
-    // The suggestion into the menu item's state and an open Contrast window.
+    // In the background, unless it is known already.
+    void workOutSuggestion();
+    // A known suggestion into the menu item's state and an open Contrast window.
     void showSuggestion();
 
     std::array<TSchemeAttribute, 4> attributes_{};
@@ -283,6 +288,8 @@ private:
     repair::Locks repairLocks_ = repair::defaultLocks;
     repair::Goal repairGoal_ = repair::Goal::AA;
     std::optional<repair::Suggestion> suggestion_;
+    // Counts the scheme's changes, so an answer for an older one is let go.
+    int suggestionRound_ = 0;
 };
 
 // The one-letter marker of the attribute being edited: B, T, L or V.

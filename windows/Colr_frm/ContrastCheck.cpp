@@ -7,6 +7,7 @@
 #include "platform/Design.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Timer.h"
 #include "windows/Contrast_frm/Contrast_frm.h"
 
 #include <QScreen>
@@ -64,5 +65,7 @@ void TColor_Scan::ContrastCheckClick(QObject*)
     ContrastForm->Show();
     schemeChanged();
     // Opening the window is no drag: the suggestion comes with it.
+    SuggestionTimer->setEnabled(false);
+    suggestion();
     showSuggestion();
 }

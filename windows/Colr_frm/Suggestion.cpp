@@ -4,6 +4,7 @@
 #include "windows/Colr_frm/Colr_frm.h"
 
 #include "core/ColorNotation.h"
+#include "platform/BackgroundJob.h"
 #include "platform/BitBtn.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
@@ -11,6 +12,8 @@
 #include "platform/RadioButton.h"
 #include "platform/Timer.h"
 #include "windows/Contrast_frm/Contrast_frm.h"
+
+#include <memory>
 
 namespace {
 
@@ -26,9 +29,8 @@ void TColor_Scan::wireSuggestion()
     SuggestionTimer->setEnabled(false);
     SuggestionTimer->setInterval(restingMilliseconds);
     SuggestionTimer->OnTimer = [this](QObject* sender) { SuggestionTimerTimer(sender); };
+    SuggestionJob = new TBackgroundJob(this);
     ApplySuggested1->OnClick = [this](QObject* sender) { ApplySuggestedClick(sender); };
-    // Worked out when someone looks: the menu greys the command only then.
-    Edit1->OnPopup = [this](QObject*) { showSuggestion(); };
 }
 
 void TColor_Scan::wireRepairControls()
@@ -55,29 +57,54 @@ void TColor_Scan::setRepairChoice(const repair::Locks& locks, repair::Goal goal)
     if (ContrastForm)
         ContrastForm->showRepairChoice(locks, goal);
     suggestion_.reset();
+    ++suggestionRound_;
     // A click, not a drag: the answer comes at once.
+    suggestion();
     showSuggestion();
 }
 
 void TColor_Scan::suggestionStale()
 {
     suggestion_.reset();
-    // Not known yet: the command works it out when chosen, or when the
-    // Edit menu opens.
+    ++suggestionRound_;
+    // Not known yet: the command works it out when chosen.
     ApplySuggested1->setEnabled(true);
     SuggestionTimer->setEnabled(false);
-    // Only a window that shows it waits for the scheme to rest; no one else
-    // needs the search to run.
-    if (ContrastForm && ContrastForm->isVisible()) {
-        SuggestionTimer->setEnabled(true);
+    SuggestionTimer->setEnabled(true);
+    if (ContrastForm && ContrastForm->isVisible())
         ContrastForm->showSuggestionPending();
-    }
 }
 
 void TColor_Scan::SuggestionTimerTimer(QObject*)
 {
     SuggestionTimer->setEnabled(false);
-    showSuggestion();
+    workOutSuggestion();
+}
+
+void TColor_Scan::workOutSuggestion()
+{
+    if (suggestion_) {
+        showSuggestion();
+        return;
+    }
+    // Off the windows' thread: a search that takes a while never holds up
+    // a key or a menu. What it gets are copies; what it finds is kept only
+    // if the scheme has not changed since.
+    const SchemeColors scheme = previewColors();
+    const repair::Locks locks = repairLocks_;
+    const repair::Goal goal = repairGoal_;
+    const int round = suggestionRound_;
+    const auto found = std::make_shared<repair::Suggestion>();
+    SuggestionJob->start([=] { *found = repair::suggestRepair(scheme, locks, goal); },
+        [this, found, round](QObject*) {
+            if (round == suggestionRound_) {
+                suggestion_ = *found;
+                showSuggestion();
+            } else if (!SuggestionTimer->enabled()) {
+                // Changed while it ran, and at rest since: once more.
+                workOutSuggestion();
+            }
+        });
 }
 
 const repair::Suggestion& TColor_Scan::suggestion()
@@ -89,11 +116,11 @@ const repair::Suggestion& TColor_Scan::suggestion()
 
 void TColor_Scan::showSuggestion()
 {
-    SuggestionTimer->setEnabled(false);
-    const repair::Suggestion& now = suggestion();
-    ApplySuggested1->setEnabled(now.outcome == repair::Suggestion::Outcome::Repaired);
+    if (!suggestion_)
+        return;
+    ApplySuggested1->setEnabled(suggestion_->outcome == repair::Suggestion::Outcome::Repaired);
     if (ContrastForm && ContrastForm->isVisible())
-        ContrastForm->showSuggestion(now, previewColors(), repairGoal_);
+        ContrastForm->showSuggestion(*suggestion_, previewColors(), repairGoal_);
 }
 
 void TColor_Scan::ApplySuggestedClick(QObject*)
