@@ -26,6 +26,7 @@ class TMenuItem : public QObject {
 public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // A disabled item shows greyed and neither its click nor its keys run it.
     bool enabled() const;
     void setEnabled(bool enabled);
     QString hint() const { return hint_; }

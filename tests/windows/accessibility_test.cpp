@@ -378,9 +378,11 @@ TEST_F(AccessibilityTest, ContrastPreviewsSayTheSchemeAsEachVisionSeesIt)
         EXPECT_TRUE(descriptionOf(tile).startsWith(QStringLiteral("Background black #000000, text white #FFFFFF")))
             << descriptionOf(tile).toStdString();
     }
+    // Then the suggested scheme beside them, a picture too.
     EXPECT_EQ(names,
         (QStringList{QStringLiteral("Typical preview"), QStringLiteral("Protanopia preview"),
-            QStringLiteral("Deuteranopia preview"), QStringLiteral("Tritanopia preview")}));
+            QStringLiteral("Deuteranopia preview"), QStringLiteral("Tritanopia preview"),
+            QStringLiteral("Suggested scheme")}));
 }
 
 TEST_F(AccessibilityTest, TabOrderStaysAndFocusIsAlwaysVisible)

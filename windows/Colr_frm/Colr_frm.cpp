@@ -28,6 +28,7 @@ TColor_Scan::TColor_Scan()
     applyDesign();
     applyTabOrder();
     wireEvents();
+    wireSuggestion();
 }
 
 void TColor_Scan::createControls()

@@ -6,6 +6,7 @@
 #include "core/CssWriter.h"
 #include "core/Exceptions.h"
 #include "core/Scheme.h"
+#include "core/SchemeRepair.h"
 #include "platform/Form.h"
 #include "platform/ScrollBar.h"
 
@@ -16,6 +17,7 @@
 #include <optional>
 
 class QUndoStack;
+class TBackgroundJob;
 class TColorDialog;
 class TContrastForm;
 class TEdit;
@@ -191,6 +193,31 @@ public:
     void CopyCssClick(QObject* Sender);
     void ContrastCheckClick(QObject* Sender);
 
+    // Edit, Apply Suggested Colors, after Copy Scheme as CSS: the nearest
+    // scheme that passes the checks, for what the Contrast window keeps and
+    // aims at (the background and AA until it is opened).
+    TMenuItem* ApplySuggested1;
+    // Restarted by every change; once the scheme rests the suggestion is
+    // worked out by SuggestionJob on a thread of its own, so neither a
+    // slider drag nor a key ever waits for it.
+    TTimer* SuggestionTimer;
+    TBackgroundJob* SuggestionJob;
+    void ApplySuggestedClick(QObject* Sender);
+    void SuggestionTimerTimer(QObject* Sender);
+    // The one way a whole scheme comes in at once, from the menu command and
+    // the Contrast window's Apply alike: all four colours as a paste takes
+    // them, into the strip, the preview and its samples, the sliders and
+    // boxes of the attribute being edited, the Contrast window and what
+    // screen readers hear.
+    void applySchemeColors(const SchemeColors& colors);
+    const repair::Locks& repairLocks() const { return repairLocks_; }
+    repair::Goal repairGoal() const { return repairGoal_; }
+    void setRepairChoice(const repair::Locks& locks, repair::Goal goal);
+    // For the scheme as it is now: worked out here if it changed since.
+    const repair::Suggestion& suggestion();
+    // Whether it is known without working it out.
+    bool suggestionKnown() const { return suggestion_.has_value(); }
+
     void ColorPanelClick(QObject* Sender);
     void OpenMnuClick(QObject* Sender);
     void SaveMnuClick(QObject* Sender);
@@ -317,6 +344,14 @@ private:
     // A short word about what just happened, by the value strip; it needs
     // no answer and goes by itself.
     void showNotice(const QString& text);
+    void wireSuggestion();
+    void wireRepairControls();
+    // The scheme changed: the suggestion is worked out again once it rests.
+    void suggestionStale();
+    // In the background, unless it is known already.
+    void workOutSuggestion();
+    // A known suggestion into the menu item's state and an open Contrast window.
+    void showSuggestion();
 
     std::array<TSchemeAttribute, 4> attributes_{};
     std::array<TChannelRow, 3> channels_{};
@@ -334,6 +369,11 @@ private:
     bool contrastMoved_ = false;
     std::array<bool, 4> pasteTaken_{};
     TNotice* pasteNotice_ = nullptr;
+    repair::Locks repairLocks_ = repair::defaultLocks;
+    repair::Goal repairGoal_ = repair::Goal::AA;
+    std::optional<repair::Suggestion> suggestion_;
+    // Counts the scheme's changes, so an answer for an older one is let go.
+    int suggestionRound_ = 0;
 };
 
 // The one-letter marker of the attribute being edited: B, T, L or V.

@@ -60,6 +60,7 @@ const MenuEntry menuEntries[] = {
     {&T::N5, &T::CssFormatMnu, "-", "", false},
     {&T::CssPropertiesMnu, &T::CssFormatMnu, "&Custom Properties",
         "Copy Scheme as CSS sets --page-background and the others.", false},
+    {&T::ApplySuggested1, &T::Edit1, "&Apply Suggested Colors", "Apply the suggested passing colors.", false},
 };
 
 // The keys people expect, Qt's standard ones where there is one; the named
@@ -82,6 +83,7 @@ const ShortcutEntry shortcutEntries[] = {
     {&T::CopyCss1, std::nullopt, "Ctrl+Shift+C", nullptr},
     {&T::Undo1, QKeySequence::Undo, "Ctrl+Z", nullptr},
     {&T::Redo1, QKeySequence::Redo, "Ctrl+Shift+Z", "Ctrl+Y"},
+    {&T::ApplySuggested1, std::nullopt, "Ctrl+Shift+A", nullptr},
     {&T::HlpUsage, QKeySequence::HelpContents, "F1", nullptr},
 };
 

@@ -106,7 +106,10 @@ const char* const aboutLines[] = {
 const char* const moreLines[] = {
     "Contrast Check (Options menu) shows how well each pair of colors",
     "reads: text needs 4.5:1 for AA and 7:1 for AAA, and links need",
-    "3:1 against the text when they are not underlined.",
+    "3:1 against the text when they are not underlined. It suggests",
+    "the nearest colors that pass: tick Keep for those that stay, pick",
+    "the goal, then Apply, or Edit, Apply Suggested Colors anywhere",
+    "(Ctrl+Shift+A).",
     "Options, CSS Format sets how Copy Scheme as CSS writes colors.",
     "",
     "Typing values: click a Hex or Dec box, type, then press Enter or",
@@ -115,8 +118,8 @@ const char* const moreLines[] = {
     "",
     "Undo (Edit menu, Ctrl+Z) takes back a change of the colors: a",
     "slider moved, a value typed, a paste, a color or the custom",
-    "colors chosen in the color dialog, File New or Open. Redo",
-    "(Ctrl+Shift+Z or Ctrl+Y) makes it again.",
+    "colors chosen in the color dialog, suggested colors applied,",
+    "File New or Open. Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again.",
     "",
     "Keys: Ctrl+C copy, Ctrl+V paste, Ctrl+Shift+C copy as CSS,",
     "F1 help, Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+Shift+S color files,",
@@ -128,6 +131,9 @@ const char* const moreLines[] = {
     "@media and @layer, read as Chromium shows it; color names and",
     "short forms such as #fff too. A Hex or Dec box takes a value or",
     "a whole color pasted into it.",
+    "",
+    "huewise --check FILE checks saved pages from a terminal; see",
+    "huewise --help.",
 };
 
 // Tabs with less room beside their captions, so that six fit the window.
