@@ -261,6 +261,9 @@ public:
     void TmrSplashTimer(QObject* Sender);
     // Writes the settings file as closing does ("&Save Settings" honoured).
     void saveSettings();
+    // Keeps the custom colours for the next run, as closing does, when they
+    // changed since they were read at start.
+    void keepCustomColors();
 
     // Options, CSS Format: the notation of Copy Scheme as CSS, one checked,
     // and whether the colours go into custom properties.
@@ -330,6 +333,9 @@ private:
     std::optional<EConvertError> loadSettings();
     // What the settings file gets for an attribute: always a colour.
     QString storedValue(const TSchemeAttribute& attribute) const;
+    // The custom colours kept by the last run; the error of a kept file that
+    // is not taken, for the caller to report.
+    std::optional<Exception> loadKeptColors();
     // A stored position no screen shows goes to the middle of the primary one.
     void keepOnAScreen();
     void applyStoredOptions();
@@ -374,6 +380,10 @@ private:
     std::optional<repair::Suggestion> suggestion_;
     // Counts the scheme's changes, so an answer for an older one is let go.
     int suggestionRound_ = 0;
+    // What the kept file holds, as read at start or last written.
+    QStringList keptColors_;
+    // A kept file that could not be taken is left alone for the whole run.
+    bool keptColorsRefused_ = false;
 };
 
 // The one-letter marker of the attribute being edited: B, T, L or V.

@@ -64,6 +64,8 @@ QString TColor_Scan::storedValue(const TSchemeAttribute& attribute) const
 void TColor_Scan::saveSettings()
 {
     TIniFile ini(settingsFile);
+    // All the keys of one close reach the file together, as one replacement.
+    ini.CollectWrites();
     if (SaveSettings->checked()) {
         for (const TSchemeAttribute& attribute : attributes_)
             ini.WriteString(colors, keyword(attribute.slot), storedValue(attribute));
@@ -88,6 +90,7 @@ void TColor_Scan::saveSettings()
         ini.WriteBool(options, QStringLiteral("Hints"), StartupSnapshot.Hints);
         ini.WriteBool(options, QStringLiteral("SaveSettings"), SaveSettings->checked());
     }
+    ini.UpdateFile();
 }
 
 void TColor_Scan::SaveSettingsClick(QObject*)
