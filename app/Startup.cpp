@@ -21,9 +21,11 @@ void createProgramWindows(TApplication& application)
         if (Color_Scan)
             Color_Scan->Close();
     };
-    application.OnSaveSession = [] {
-        if (Color_Scan)
-            Color_Scan->saveSettings();
+    application.OnSaveSession = [&application] {
+        if (!Color_Scan)
+            return;
+        application.dispatch([] { Color_Scan->saveSettings(); });
+        Color_Scan->keepCustomColors();
     };
     QApplication::setWindowIcon(programIcon());
     application.CreateForm(FormSplash);

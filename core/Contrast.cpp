@@ -4,30 +4,38 @@
 #include "core/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace contrast {
 
-namespace {
-
-double linear(int level)
+double linearLevel(int level)
 {
-    const double c = level / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> levels = [] {
+        std::array<double, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            table[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return levels[level & 0xFF];
 }
-
-} // namespace
 
 double relativeLuminance(TColor color)
 {
-    return 0.2126 * linear(redOf(color)) + 0.7152 * linear(greenOf(color)) + 0.0722 * linear(blueOf(color));
+    return 0.2126 * linearLevel(redOf(color)) + 0.7152 * linearLevel(greenOf(color))
+        + 0.0722 * linearLevel(blueOf(color));
 }
 
 double ratio(TColor a, TColor b)
 {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return luminanceRatio(relativeLuminance(a), relativeLuminance(b));
+}
+
+double luminanceRatio(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QString ratioText(double ratio)

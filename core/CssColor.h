@@ -19,3 +19,6 @@ std::optional<TColor> parseCssColor(QStringView value);
 // One of the CSS named colours, the 147 of CSS 3 and rebeccapurple, in any
 // ASCII case.
 std::optional<TColor> namedCssColor(QStringView name);
+
+// Whether the text, in any ASCII case, is how one of those names begins.
+bool startsNamedCssColor(QStringView text);

@@ -3,6 +3,8 @@
 
 #include "core/CssColor.h"
 
+#include "core/AsciiText.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -193,4 +195,12 @@ std::optional<TColor> namedCssColor(QStringView name)
     if (found == namedColors.end() || found->name != wanted.name)
         return std::nullopt;
     return found->color;
+}
+
+bool startsNamedCssColor(QStringView text)
+{
+    return std::any_of(namedColors.begin(), namedColors.end(), [&](const NamedColor& named) {
+        return text.size() <= static_cast<qsizetype>(named.name.size())
+            && isAsciiKeyword(text, named.name.substr(0, static_cast<std::size_t>(text.size())));
+    });
 }

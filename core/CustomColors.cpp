@@ -33,3 +33,12 @@ void rewriteList(TStringList& list, const CustomColorBoxes& boxes)
             list.setString(index, line);
     }
 }
+
+bool hasCustomColorEntries(const TStringList& list)
+{
+    for (int box = 0; box < customColorCount; ++box) {
+        if (list.indexOfName(customColorName(box)) >= 0)
+            return true;
+    }
+    return false;
+}

@@ -25,3 +25,7 @@ CustomColorBoxes boxesFromList(const TStringList& list);
 // upper-case hex digits; missing entries are appended in box order. Every
 // other line stays as it was.
 void rewriteList(TStringList& list, const CustomColorBoxes& boxes);
+
+// Whether any line is one of the sixteen entries, ColorA to ColorP: a file
+// with none is no colour file, whatever else it holds.
+bool hasCustomColorEntries(const TStringList& list);

@@ -92,6 +92,11 @@ std::pair<TextSpan, qsizetype> valueAt(QStringView text, qsizetype at)
 
 } // namespace
 
+qsizetype htmlCommentEnd(QStringView text, qsizetype from)
+{
+    return commentEnd(text, from);
+}
+
 std::optional<qsizetype> bodyTagAttributes(QStringView text)
 {
     const qsizetype size = text.size();
@@ -130,12 +135,16 @@ bool hasAttributeSyntax(QStringView text)
     return false;
 }
 
-AttributeValues tagAttributeValues(QStringView text, qsizetype from)
+namespace {
+
+// Calls `offer(name, value)` for each attribute of the tag whose list begins
+// at `from`, as browsers read a start tag, until it returns true, the tag's
+// ">" or the end of the text.
+template <typename Offer> qsizetype forEachTagAttribute(QStringView text, qsizetype from, Offer offer)
 {
-    Keywords keywords;
     const qsizetype size = text.size();
     qsizetype at = from;
-    while (!keywords.complete()) {
+    for (;;) {
         while (at < size && (isAsciiBlank(text[at].unicode()) || text[at] == u'/'))
             ++at;
         if (at >= size || text[at] == u'>')
@@ -157,9 +166,39 @@ AttributeValues tagAttributeValues(QStringView text, qsizetype from)
                 at = next;
             }
         }
-        keywords.offer(name, value);
+        if (offer(name, value))
+            break;
     }
+    return at;
+}
+
+} // namespace
+
+AttributeValues tagAttributeValues(QStringView text, qsizetype from)
+{
+    Keywords keywords;
+    forEachTagAttribute(text, from, [&](QStringView name, TextSpan value) {
+        keywords.offer(name, value);
+        return keywords.complete();
+    });
     return keywords.values();
+}
+
+std::optional<TextSpan> tagAttribute(QStringView text, qsizetype from, std::u16string_view lowerName)
+{
+    std::optional<TextSpan> found;
+    forEachTagAttribute(text, from, [&](QStringView name, TextSpan value) {
+        if (isAsciiKeyword(name, lowerName))
+            found = value;
+        return found.has_value();
+    });
+    return found;
+}
+
+qsizetype tagEnd(QStringView text, qsizetype from)
+{
+    const qsizetype at = forEachTagAttribute(text, from, [](QStringView, TextSpan) { return false; });
+    return std::min(at + 1, text.size());
 }
 
 AttributeValues textAttributeValues(QStringView text)

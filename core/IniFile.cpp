@@ -7,14 +7,15 @@
 #include "core/AtomicFile.h"
 #include "core/Exceptions.h"
 #include "core/IniText.h"
+#include "core/RegularFile.h"
 #include "core/SysUtils.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -22,28 +23,35 @@ constexpr qsizetype maxValueLength = 1023;
 
 // Latin-1 keeps every byte of a hand-edited file as it was when the file
 // is written back. A missing file reads as empty; one that is there but
-// cannot be read gives nothing, so it is never written over from nothing.
+// cannot be read, or is no settings file at all, gives nothing, so it is
+// never written over from nothing.
 std::optional<QString> readText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QFileInfo::exists(path) ? std::nullopt : std::optional<QString>(QString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return QString::fromLatin1(bytes);
+    const TFileBytes file = readRegularFile(path);
+    switch (file.result) {
+    case TFileRead::Read: return QString::fromLatin1(file.bytes);
+    case TFileRead::Missing: return QString();
+    case TFileRead::Refused: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
+QString configFilePath(const QString& fileName)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(fileName);
+}
+
 TIniFile::TIniFile(const QString& fileName)
     : name_(fileName)
-    , path_(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(fileName))
+    , path_(configFilePath(fileName))
 {}
 
 std::optional<QString> TIniFile::readValue(const QString& section, const QString& key) const
 {
-    if (auto value = iniLookUp(iniLines(readText(path_).value_or(QString())), section, key))
+    const QString text = collected_ ? *collected_ : readText(path_).value_or(QString());
+    if (auto value = iniLookUp(iniLines(text), section, key))
         return value->left(maxValueLength);
     return std::nullopt;
 }
@@ -65,12 +73,32 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool default
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    const QString failure = QStringLiteral("Unable to write to %1").arg(name_);
-    const std::optional<QString> old = readText(path_);
+    const std::optional<QString> old = collected_ ? collected_ : readText(path_);
     if (!old)
-        throw Exception(failure);
+        throw Exception(QStringLiteral("Unable to write to %1").arg(name_));
     const QString text = iniWithValue(*old, section, key, value);
+    if (collecting_)
+        collected_ = text;
+    else
+        writeText(text);
+}
 
+void TIniFile::CollectWrites()
+{
+    collecting_ = true;
+}
+
+void TIniFile::UpdateFile()
+{
+    collecting_ = false;
+    const std::optional<QString> text = std::exchange(collected_, std::nullopt);
+    if (text)
+        writeText(*text);
+}
+
+void TIniFile::writeText(const QString& text)
+{
+    const QString failure = QStringLiteral("Unable to write to %1").arg(name_);
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         throw Exception(failure);
     if (writeFileAtomically(path_, text.toLatin1()) != TAtomicWrite::Written)

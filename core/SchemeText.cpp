@@ -6,9 +6,13 @@
 #include "core/Color.h"
 #include "core/ColorNotation.h"
 #include "core/CssRules.h"
+#include "core/CssWriter.h"
 #include "core/HtmlAttributes.h"
 #include "core/LegacyColor.h"
+#include "core/StyleElements.h"
 #include "core/TextScan.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -48,12 +52,56 @@ FoundValues attributeValues(const QString& text, const AttributeValues& spans)
     return found;
 }
 
+FoundValue foundColor(const CssSchemeColor& color)
+{
+    return FoundValue{color.span.offset, color.span.length, notation::schemeValue(color.color)};
+}
+
+// A page: its BODY tag's attributes, under its style elements and its
+// style="" attribute as browsers rank them.
+FoundValues pageValues(const QString& text, const QString& sheets, qsizetype tag)
+{
+    FoundValues found = attributeValues(text, tagAttributeValues(text, tag));
+    PageStyle page;
+    page.sheets = styleElementContents(sheets);
+    page.bodyStyle = tagAttribute(sheets, tag, u"style");
+    if (page.sheets.empty() && !page.bodyStyle)
+        return found;
+    page.tags.known = true;
+    if (const auto classes = tagAttribute(sheets, tag, u"class")) {
+        for (const QString& name :
+            sheets.mid(classes->offset, classes->length)
+                .split(QRegularExpression(QStringLiteral("[ \\t\\n\\r\\f]+")), Qt::SkipEmptyParts))
+            page.tags.classes[1].append(name);
+    }
+    if (const auto id = tagAttribute(sheets, tag, u"id"))
+        page.tags.ids[1] = sheets.mid(id->offset, id->length);
+    for (std::size_t slot = 0; slot < found.size(); ++slot) {
+        if (!found[slot])
+            continue;
+        if (notation::isSchemeValue(found[slot]->value))
+            page.hints[slot] =
+                CssSchemeColor{{found[slot]->offset, found[slot]->length}, notation::colorValue(found[slot]->value)};
+        else
+            page.unknownHints[slot] = true;
+    }
+    const CssScheme css = readPageSchemeColors(sheets, page);
+    for (std::size_t slot = 0; slot < found.size(); ++slot) {
+        if (!css.decided[slot])
+            continue;
+        found[slot].reset();
+        if (const auto& color = css.colors[slot])
+            found[slot] = foundColor(*color);
+    }
+    return found;
+}
+
 FoundValues cssValues(const CssSchemeColors& colors)
 {
     FoundValues found;
     for (std::size_t slot = 0; slot < found.size(); ++slot) {
         if (const auto& color = colors[slot])
-            found[slot] = FoundValue{color->span.offset, color->span.length, notation::schemeValue(color->color)};
+            found[slot] = foundColor(*color);
     }
     return found;
 }
@@ -110,20 +158,28 @@ QString schemeText(const SchemeValues& values)
 
 QString cssText(const SchemeValues& values)
 {
-    return QStringLiteral("body { background-color: #%1; color: #%2; }\na:link { color: #%3; }\n"
-                          "a:visited { color: #%4; }\n")
-        .arg(values[0], values[1], values[2], values[3]);
+    return cssText(values, {}, CssFormat{});
 }
 
-FoundValues findSchemeValues(const QString& text)
+FoundValues findSchemeValues(const QString& text, const QString& caseKept)
 {
+    // Upper-casing keeps every character where it was, so positions found
+    // in one text hold in the other.
+    const QString& sheets = caseKept.size() == text.size() ? caseKept : text;
     // The form is decided once for the whole text, so a page's BODY tag is
     // never mixed with attributes, rules or keywords found elsewhere in it.
     if (const auto tag = bodyTagAttributes(text))
-        return attributeValues(text, tagAttributeValues(text, *tag));
-    if (hasAttributeSyntax(text))
-        return attributeValues(text, textAttributeValues(text));
-    if (const auto colors = readCssSchemeColors(text))
+        return pageValues(text, sheets, *tag);
+    if (hasAttributeSyntax(text)) {
+        const FoundValues found = attributeValues(text, textAttributeValues(text));
+        // A style sheet may hold "=" in its selectors ([type=text]).
+        if (std::any_of(found.begin(), found.end(), [](const auto& value) { return value.has_value(); }))
+            return found;
+        if (const auto colors = readCssSchemeColors(sheets))
+            return cssValues(*colors);
+        return found;
+    }
+    if (const auto colors = readCssSchemeColors(sheets))
         return cssValues(*colors);
     return plainSearchValues(text);
 }

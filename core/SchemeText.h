@@ -37,5 +37,7 @@ using FoundValues = std::array<std::optional<FoundValue>, 4>; // in SchemeSlot o
 // stand, hex or not, so a bad value is reported rather than guessed at; any
 // other value is read as browsers read BGCOLOR ("white", "#fff", "cccccc").
 // None for an attribute the text does not give, so the paste leaves it as it
-// is.
-FoundValues findSchemeValues(const QString& text);
+// is. Style sheets are read from `caseKept` when given: the same text before
+// the paste upper-cased it, since CSS tells custom property names apart by
+// case (--Brand is not --brand).
+FoundValues findSchemeValues(const QString& text, const QString& caseKept = QString());

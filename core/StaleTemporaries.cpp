@@ -3,16 +3,15 @@
 
 #include "core/StaleTemporaries.h"
 
+#include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr time_t staleAfterSeconds = 60;
 
 bool isLetterOrDigit(char c)
 {
@@ -42,16 +41,30 @@ void removeStaleTemporaries(const QByteArray& folder)
         ::close(dirFd);
         return;
     }
-    const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         if (!isTemporaryName(QByteArray(entry->d_name)))
             continue;
-        struct stat info {};
-        // Never through a link: only a file of our own making goes.
-        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        // Never through a link, never a device: only a file of our own
+        // making is opened, and only that goes.
+        struct stat named {};
+        if (::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
+            || named.st_uid != ::geteuid())
             continue;
-        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && now - info.st_mtime > staleAfterSeconds)
+        // It has the mode of the file it was to replace, which may be write-only.
+        constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | flags);
+        if (fd < 0 && errno == EACCES)
+            fd = ::openat(dirFd, entry->d_name, O_WRONLY | flags);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        // Unlocked, so no write holds it; and still the file of that name,
+        // not one a write in flight has just renamed away.
+        if (::fstat(fd, &opened) == 0 && opened.st_ino == named.st_ino && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev
+            && named.st_ino == opened.st_ino)
             ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
     }
     ::closedir(dir);
 }

@@ -5,8 +5,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Exceptions.h"
-
-#include <QFile>
+#include "core/RegularFile.h"
 
 int TStringList::indexOfName(const QString& name) const
 {
@@ -52,13 +51,10 @@ QStringList splitTextLines(const QByteArray& bytes)
 
 void TStringList::LoadFromFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const TFileBytes file = readRegularFile(fileName);
+    if (file.result != TFileRead::Read)
         throw Exception(QStringLiteral("Cannot open file %1").arg(fileName));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        throw Exception(QStringLiteral("Cannot open file %1").arg(fileName));
-    lines_ = splitTextLines(bytes);
+    lines_ = splitTextLines(file.bytes);
 }
 
 void TStringList::SaveToFile(const QString& fileName) const

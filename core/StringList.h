@@ -23,7 +23,8 @@ public:
     const QStringList& lines() const { return lines_; }
 
     // Replaces the lines with those of a text file, split at CR, LF or CR
-    // LF, up to a NUL byte. Raises "Cannot open file %s".
+    // LF, up to a NUL byte. Raises "Cannot open file %s", also for anything
+    // but a regular file of at most largestFileSize.
     void LoadFromFile(const QString& fileName);
     // Every line followed by CR LF, replacing the file whole or not at all.
     // Raises "Cannot create file %s" or "Stream write error".

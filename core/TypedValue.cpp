@@ -4,6 +4,11 @@
 #include "core/TypedValue.h"
 
 #include "core/AsciiText.h"
+#include "core/CssColor.h"
+#include "core/CssColorReader.h"
+
+#include <array>
+#include <string_view>
 
 namespace typed {
 
@@ -60,6 +65,71 @@ std::optional<QString> wholeColor(const QString& text)
         return doubled.toUpper();
     }
     return std::nullopt;
+}
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::array colorFunctions = {u"rgb"sv, u"rgba"sv, u"hsl"sv, u"hsla"sv, u"hwb"sv, u"lab"sv, u"lch"sv,
+    u"oklab"sv, u"oklch"sv, u"color"sv, u"color-mix"sv, u"light-dark"sv, u"contrast-color"sv};
+constexpr std::array keywords = {
+    u"transparent"sv, u"canvas"sv, u"canvastext"sv, u"linktext"sv, u"visitedtext"sv, u"activetext"sv};
+
+bool startsOneOf(QStringView text, std::u16string_view name)
+{
+    return text.size() <= static_cast<qsizetype>(name.size())
+        && isAsciiKeyword(text, name.substr(0, static_cast<std::size_t>(text.size())));
+}
+
+QString withoutAsciiBlanks(const QString& text)
+{
+    QString compact;
+    for (QChar c : text) {
+        if (!isAsciiBlank(c.unicode()))
+            compact += c;
+    }
+    return compact;
+}
+
+} // namespace
+
+bool cssColorEntryPrefix(const QString& text)
+{
+    const QStringView value = trimmedAsciiBlanks(text);
+    if (value.isEmpty())
+        return true;
+    if (value[0] == u'#') {
+        const QStringView digits = value.sliced(1);
+        return digits.size() <= 8 && allHex(digits);
+    }
+    for (QChar c : value) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    const qsizetype open = value.indexOf(u'(');
+    if (open >= 0) {
+        const QStringView name = trimmedAsciiBlanks(value.first(open));
+        return std::any_of(colorFunctions.begin(), colorFunctions.end(),
+            [&](std::u16string_view function) { return isAsciiKeyword(name, function); });
+    }
+    return startsNamedCssColor(value)
+        || std::any_of(colorFunctions.begin(), colorFunctions.end(),
+            [&](std::u16string_view function) { return startsOneOf(value, function); })
+        || std::any_of(
+            keywords.begin(), keywords.end(), [&](std::u16string_view keyword) { return startsOneOf(value, keyword); });
+}
+
+Entry hexBoxEntry(const QString& text)
+{
+    const QString compact = withoutAsciiBlanks(text);
+    if (hexLevel(compact) || wholeColor(compact))
+        return Entry::Complete;
+    if (readCssColor(text).status == CssColorRead::Status::Color)
+        return Entry::Complete;
+    if (hexEntryPrefix(compact) || cssColorEntryPrefix(text))
+        return Entry::Partial;
+    return Entry::Refused;
 }
 
 bool hexEntryPrefix(const QString& text)

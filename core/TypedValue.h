@@ -21,4 +21,14 @@ std::optional<QString> wholeColor(const QString& text);
 // an optional "#" and at most six hexadecimal digits.
 bool hexEntryPrefix(const QString& text);
 
+// What a hex box makes of its text: a level, a whole colour or any single
+// colour value the paste reads (Complete); the start of one (Partial);
+// neither (Refused). Blanks count only inside CSS values.
+enum class Entry { Complete, Partial, Refused };
+Entry hexBoxEntry(const QString& text);
+// The start of a CSS colour value: a "#" and up to eight hex digits, the
+// beginning of a colour name or of a colour function's name, or a colour
+// function with anything yet inside its parentheses.
+bool cssColorEntryPrefix(const QString& text);
+
 } // namespace typed

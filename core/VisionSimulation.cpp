@@ -4,7 +4,10 @@
 #include "core/VisionSimulation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -49,7 +52,7 @@ const std::array<double, 256>& linearLevels()
     return levels;
 }
 
-int levelFromLinear(double linear)
+int levelByFormula(double linear)
 {
     // Clamped first: a dichromat's colour can fall outside the sRGB gamut.
     const double l = std::clamp(linear, 0.0, 1.0);
@@ -57,7 +60,68 @@ int levelFromLinear(double linear)
     return std::clamp(static_cast<int>(std::lround(c * 255.0)), 0, 255);
 }
 
+// Where each level starts in linear light: the least double the formula
+// gives that level or more, found by halving the doubles between 0 and 1
+// (whose bit patterns rise with them). The colour search asks for levels
+// millions of times; a look-up is many times quicker than pow().
+const std::array<double, 256>& levelStarts()
+{
+    static const std::array<double, 256> starts = [] {
+        std::array<double, 256> table{};
+        table[0] = -std::numeric_limits<double>::infinity();
+        for (int level = 1; level < 256; ++level) {
+            std::uint64_t low = std::bit_cast<std::uint64_t>(0.0); // gives less
+            std::uint64_t high = std::bit_cast<std::uint64_t>(1.0); // gives the level or more
+            while (high - low > 1) {
+                const std::uint64_t middle = low + (high - low) / 2;
+                if (levelByFormula(std::bit_cast<double>(middle)) >= level)
+                    high = middle;
+                else
+                    low = middle;
+            }
+            table[level] = std::bit_cast<double>(high);
+        }
+        return table;
+    }();
+    return starts;
+}
+
+// Where to start looking: the level at the bottom of each of 1024 equal
+// steps of the square root of linear light, in which the levels lie nearly
+// evenly, so the look-up walks at most a step or two from there.
+constexpr int rootSteps = 1024;
+const std::array<std::uint8_t, rootSteps + 1>& firstLevels()
+{
+    static const std::array<std::uint8_t, rootSteps + 1> first = [] {
+        const std::array<double, 256>& starts = levelStarts();
+        std::array<std::uint8_t, rootSteps + 1> table{};
+        for (int step = 0; step <= rootSteps; ++step) {
+            const double root = double(step) / rootSteps;
+            const double bottom = root * root;
+            table[step] = std::uint8_t(std::upper_bound(starts.begin() + 1, starts.end(), bottom) - starts.begin() - 1);
+        }
+        return table;
+    }();
+    return first;
+}
+
+int levelFromLinear(double linear)
+{
+    if (!(linear > 0))
+        return 0;
+    const std::array<double, 256>& starts = levelStarts();
+    int level = firstLevels()[std::size_t(std::sqrt(std::min(linear, 1.0)) * rootSteps)];
+    while (level < 255 && starts[level + 1] <= linear)
+        ++level;
+    return level;
+}
+
 } // namespace
+
+int levelOfLinear(double linear)
+{
+    return levelFromLinear(linear);
+}
 
 TColor simulateVision(Vision vision, TColor color)
 {
@@ -80,4 +144,39 @@ SchemeColors simulateScheme(Vision vision, const SchemeColors& scheme)
     std::transform(
         scheme.begin(), scheme.end(), seen.begin(), [vision](TColor color) { return simulateVision(vision, color); });
     return seen;
+}
+
+const std::array<std::array<double, 3>, 3>& simulationMatrix(Vision vision)
+{
+    static constexpr Matrix identity = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    const Matrix* matrix = matrixFor(vision);
+    return matrix ? *matrix : identity;
+}
+
+std::pair<TColor, TColor> simulatedRange(Vision vision, TColor low, TColor high)
+{
+    const Matrix* matrix = matrixFor(vision);
+    if (!matrix)
+        return {low, high};
+    const std::array<double, 256>& linear = linearLevels();
+    const std::array<double, 3> lows = {linear[redOf(low)], linear[greenOf(low)], linear[blueOf(low)]};
+    const std::array<double, 3> highs = {linear[redOf(high)], linear[greenOf(high)], linear[blueOf(high)]};
+    // A hair wider than the sums can be, so rounding in another order never
+    // puts a colour's own level outside its box's range.
+    constexpr double slack = 1e-12;
+    std::array<int, 3> least{};
+    std::array<int, 3> most{};
+    for (int row = 0; row < 3; ++row) {
+        double lowSum = 0;
+        double highSum = 0;
+        for (int channel = 0; channel < 3; ++channel) {
+            const double a = (*matrix)[row][channel] * lows[channel];
+            const double b = (*matrix)[row][channel] * highs[channel];
+            lowSum += std::min(a, b);
+            highSum += std::max(a, b);
+        }
+        least[row] = levelFromLinear(lowSum - slack);
+        most[row] = levelFromLinear(highSum + slack);
+    }
+    return {rgbColor(least[0], least[1], least[2]), rgbColor(most[0], most[1], most[2])};
 }

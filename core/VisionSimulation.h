@@ -6,6 +6,7 @@
 #include "core/Scheme.h"
 
 #include <array>
+#include <utility>
 
 // Typical colour vision and the three full dichromacies, each missing one
 // kind of cone: long (protanopia), medium (deuteranopia), short (tritanopia).
@@ -18,3 +19,13 @@ inline constexpr std::array<Vision, 4> visionTypes = {
 TColor simulateVision(Vision vision, TColor color);
 // Each of the four colours as `vision` sees it, in the same order.
 SchemeColors simulateScheme(Vision vision, const SchemeColors& scheme);
+// Linear light, clamped to 0 to 1, as the nearest sRGB level: how the
+// simulation brings a colour back to 8 bits.
+int levelOfLinear(double linear);
+// The simulation's matrix for `vision`, acting on linear RGB; the identity
+// for typical vision.
+const std::array<std::array<double, 3>, 3>& simulationMatrix(Vision vision);
+// The lowest and the highest level of each channel that `vision` gives any
+// colour whose channels each lie between those of `low` and `high`; a search
+// leaves out whole boxes of colours with it.
+std::pair<TColor, TColor> simulatedRange(Vision vision, TColor low, TColor high);

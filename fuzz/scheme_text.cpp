@@ -3,8 +3,10 @@
 
 // The clipboard reader on any text: every value it finds lies inside the
 // text, a colour it read is six upper-case hex digits, and a value taken as
-// it stands is the six characters after a "#"; and the texts the program
-// copies itself, built from four colours, read back exactly.
+// it stands is the six characters after a "#", whether the text comes alone
+// or upper-cased with its original as the paste hands it over; and the
+// texts the program copies itself, in every CSS format, built from four
+// colours, read back exactly.
 //
 // Input: any bytes. After FF FE the rest is UTF-16 code units, low byte
 // first; otherwise every byte is a Latin-1 character. The first twelve bytes
@@ -12,9 +14,13 @@
 
 #include "Check.h"
 #include "core/AsciiText.h"
+#include "core/ColorNotation.h"
 #include "core/CssColor.h"
+#include "core/CssColorReader.h"
+#include "core/CssWriter.h"
 #include "core/LegacyColor.h"
 #include "core/SchemeText.h"
+#include "core/TypedValue.h"
 
 #include <array>
 
@@ -33,9 +39,9 @@ bool isUpperHex(const QString& value)
     return true;
 }
 
-void requireValuesHold(const QString& text)
+void requireValuesHold(const QString& text, const QString& caseKept = QString())
 {
-    for (const std::optional<FoundValue>& found : findSchemeValues(text)) {
+    for (const std::optional<FoundValue>& found : findSchemeValues(text, caseKept)) {
         if (!found)
             continue;
         require(found->offset >= 0 && found->length >= 1 && found->offset + found->length <= text.size(),
@@ -51,9 +57,9 @@ void requireValuesHold(const QString& text)
 
 using Scheme = SchemeValues;
 
-Scheme valuesOf(const QString& text)
+Scheme valuesOf(const QString& text, const QString& caseKept = QString())
 {
-    const FoundValues found = findSchemeValues(text);
+    const FoundValues found = findSchemeValues(text, caseKept);
     Scheme values;
     for (std::size_t slot = 0; slot < values.size(); ++slot) {
         require(found[slot].has_value(), "a copied text gives every attribute");
@@ -86,6 +92,15 @@ void requireCopiesReadBack(const Scheme& values)
     require(valuesOf(upperCaseAscii(cssText(values))) == upper, "the pasted style sheet gives its colours");
     // The program's own builder of the text the stored values make.
     require(valuesOf(startupSchemeText(values)) == values, "the start-up text gives its values as they stand");
+    SchemeColors colors{};
+    for (std::size_t slot = 0; slot < values.size(); ++slot)
+        colors[slot] = notation::colorValue(values[slot]);
+    for (CssNotation notation : {CssNotation::Hex, CssNotation::Rgb, CssNotation::Hsl, CssNotation::Oklch}) {
+        for (bool properties : {false, true}) {
+            const QString css = cssText(values, colors, {notation, properties});
+            require(valuesOf(upperCaseAscii(css), css) == upper, "every CSS format pastes back its colours");
+        }
+    }
 }
 
 } // namespace
@@ -97,9 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requireValuesHold(text);
     // What a paste hands to the reader.
     requireValuesHold(upperCaseAscii(text));
+    requireValuesHold(upperCaseAscii(text), text);
     // The value parsers alone, on text no attribute or rule would give them.
     (void)parseLegacyColor(text);
     (void)parseCssColor(text);
+    (void)readCssColor(text);
+    (void)typed::hexBoxEntry(text);
 
     requireCopiesReadBack(schemeFrom(data, size));
     return 0;

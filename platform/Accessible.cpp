@@ -85,6 +85,14 @@ public:
     }
 };
 
+// A notice balloon is an alert whose name is its message.
+class AccessibleNotice : public QAccessibleWidget {
+public:
+    explicit AccessibleNotice(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::AlertMessage)
+    {}
+};
+
 QAccessibleInterface* controlInterface(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -94,6 +102,8 @@ QAccessibleInterface* controlInterface(const QString& className, QObject* object
         return new AccessibleBar(static_cast<QScrollBar*>(widget));
     if (className == QLatin1String("QMessageBox"))
         return new AccessibleMessageBox(static_cast<QMessageBox*>(widget));
+    if (className == QLatin1String("QLabel") && widget->property("huewiseNotice").toBool())
+        return new AccessibleNotice(widget);
     // Plain widgets only: every other class has a better interface of Qt's,
     // and windows keep theirs.
     if (className == QLatin1String("QWidget") && !widget->isWindow())

@@ -74,6 +74,7 @@ TApplication::TApplication(int& argc, char** argv)
         qt_.get(), &QGuiApplication::commitDataRequest, qt_.get(), [this](QSessionManager&) { SaveSession(); });
 #endif
     loadApplicationFonts();
+    removeAbandonedQtProjectSettings();
 }
 
 TApplication::~TApplication()

@@ -18,7 +18,7 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+        for (qsizetype i = input.size() - 1; i >= 0 && !edit_.keepsBlanks(); --i) {
             if (!input.at(i).isSpace())
                 continue;
             input.remove(i, 1);
@@ -135,7 +135,8 @@ void TEdit::finishTyping()
 
 std::optional<QString> TEdit::clipboardValue() const
 {
-    const QString text = withoutBlanks(QGuiApplication::clipboard()->text());
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    const QString text = keepsBlanks_ ? clipboard.trimmed() : withoutBlanks(clipboard);
     if (text.isEmpty() || text.size() > maxLength() || check(text) != TTextCheck::Complete)
         return std::nullopt;
     return text;

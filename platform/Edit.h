@@ -33,6 +33,10 @@ public:
     // not what the person typed, so it is not entered until they delete
     // something to correct it.
     void setRule(TTextRule rule);
+    // Blanks inside the text are kept for the rule to judge, for values
+    // such as "rgb(58 110 165)"; only those around a pasted value go.
+    void setKeepsBlanks(bool keeps) { keepsBlanks_ = keeps; }
+    bool keepsBlanks() const { return keepsBlanks_; }
     TTextCheck check(const QString& text) const;
     void setRefusalHint(const QString& hint) { refusalHint_ = hint; }
     QString refusalHint() const { return refusalHint_; }
@@ -69,6 +73,7 @@ private:
     QString shown_;
     bool typing_ = false;
     bool selectOnRelease_ = false;
+    bool keepsBlanks_ = false;
 };
 
 // Enters what is being typed in the focused box, if any, as leaving it would.

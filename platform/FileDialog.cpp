@@ -22,12 +22,9 @@ bool TFileDialog::Execute()
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setFileMode(QFileDialog::AnyFile);
-    if (kind_ == Kind::Save) {
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    } else {
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    }
+    // A save over an existing file asks first (Qt's own question); No goes
+    // back to the dialog.
+    dialog->setAcceptMode(kind_ == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const qsizetype bar = filter_.indexOf(u'|');
     if (bar >= 0)
         dialog->setNameFilter(filter_.left(bar) + QStringLiteral(" (") + filter_.mid(bar + 1) + u')');

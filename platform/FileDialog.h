@@ -40,7 +40,7 @@ public:
     {}
 };
 
-// Replaces an existing file without asking.
+// Asks before a name of an existing file is taken; No goes back to the dialog.
 class TSaveDialog : public TFileDialog {
 public:
     explicit TSaveDialog(QWidget* owner)

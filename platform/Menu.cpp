@@ -72,8 +72,11 @@ void TMenuItem::setShortcuts(const QList<QKeySequence>& keys)
 TMenuItem* TMenuItem::add(const QString& caption)
 {
     if (!menu_) {
-        // Only menus of the bar hold items in this program.
-        return nullptr;
+        // An item of a menu that gets items of its own opens a submenu.
+        auto* owner = dynamic_cast<TMenuItem*>(parent());
+        menu_ = new QMenu(caption_, owner ? owner->menu() : nullptr);
+        action_->setMenu(menu_);
+        action_->setCheckable(false);
     }
     auto* item = new TMenuItem(this, caption, nullptr);
     menu_->addAction(item->action());
@@ -105,9 +108,22 @@ TMenuItem* TMainMenu::add(const QString& caption)
     return item;
 }
 
+namespace {
+
+void setMenuFont(TMenuItem* item, const QFont& font)
+{
+    if (!item->menu())
+        return;
+    item->menu()->setFont(font);
+    for (TMenuItem* sub : item->items())
+        setMenuFont(sub, font);
+}
+
+} // namespace
+
 void TMainMenu::setFont(const QFont& font)
 {
     bar_->setFont(font);
     for (TMenuItem* item : items_)
-        item->menu()->setFont(font);
+        setMenuFont(item, font);
 }

@@ -26,6 +26,7 @@ class TMenuItem : public QObject {
 public:
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // A disabled item shows greyed and neither its click nor its keys run it.
     bool enabled() const;
     void setEnabled(bool enabled);
     QString hint() const { return hint_; }
@@ -35,7 +36,8 @@ public:
     QList<QKeySequence> shortcuts() const;
     void setShortcuts(const QList<QKeySequence>& keys);
 
-    // Adds an item under this one, making this one a menu.
+    // Adds an item under this one, making this one a menu (a submenu when
+    // this one is an item of a menu).
     TMenuItem* add(const QString& caption);
     const std::vector<TMenuItem*>& items() const { return items_; }
 

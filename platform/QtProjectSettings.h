@@ -16,3 +16,8 @@
 // file changed; this way it is only ever read.
 void keepQtProjectSettingsPrivate();
 void removePrivateQtProjectSettings();
+
+// A kill leaves the private folder behind. Each running copy holds a lock on
+// its own, so at start the folders of this user that no copy holds are
+// known to be left over, and go.
+void removeAbandonedQtProjectSettings();

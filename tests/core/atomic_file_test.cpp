@@ -4,11 +4,14 @@
 #include "core/AtomicFile.h"
 #include "core/Exceptions.h"
 #include "core/IniFile.h"
+#include "core/RegularFile.h"
 #include "core/StringList.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/QtPrinters.h"
+#include "support/RowNames.h"
 #include "support/TemporaryConfig.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,7 @@
 #include <csignal>
 #include <functional>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -149,7 +153,8 @@ TEST(AtomicWrite, KilledSettingsWriteLeavesTheOldOrTheNewFileWhole)
 {
     const TemporaryConfig config;
     TIniFile ini(QStringLiteral("Huewise.ini"));
-    const qsizetype sizes[2] = {3 * 1024 * 1024, 2 * 1024 * 1024};
+    // As large as a settings file may be, so a write takes a while.
+    const qsizetype sizes[2] = {largestFileSize - 64, largestFileSize / 2};
     const char letters[2] = {'a', 'b'};
     Writer writer;
     writer.path = ini.path();
@@ -257,7 +262,7 @@ TEST(AtomicWrite, OurStaleTemporariesBesideTheTargetGoBeforeAWrite)
         bool removed;
     } cases[] = {
         {".huewise-a1B2c3", 120, true},
-        {".huewise-Zz9yY8", 20, false}, // perhaps another copy's write in flight
+        {".huewise-Zz9yY8", 0, true}, // just left by a kill: no write holds it
         {".huewise-abc", 120, false}, // not a name of ours
         {".huewise-abcdefg", 120, false},
         {"huewise-abcdef", 120, false},
@@ -275,13 +280,86 @@ TEST(AtomicWrite, OurStaleTemporariesBesideTheTargetGoBeforeAWrite)
     writeFile(dir.filePath(QStringLiteral(".huewise-other1")), "another user's");
     ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(QStringLiteral(".huewise-other1"))).constData(), 65534, 65534), 0);
     age(QStringLiteral(".huewise-other1"), 120);
+    // Another copy's write in flight holds its temporary locked, however old.
+    writeFile(dir.filePath(QStringLiteral(".huewise-held01")), "in flight");
+    age(QStringLiteral(".huewise-held01"), 120);
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const int fd = ::open(QFile::encodeName(dir.filePath(QStringLiteral(".huewise-held01"))).constData(), O_RDWR);
+        const char locked = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+        [[maybe_unused]] auto written = ::write(held[1], &locked, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(::read(held[0], &locked, 1), 1);
+    ASSERT_EQ(locked, 1);
 
     EXPECT_EQ(writeFileAtomically(dir.filePath(QStringLiteral("scheme.clr")), "new"), TAtomicWrite::Written);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(held[0]);
+    ::close(held[1]);
     for (const auto& c : cases)
         EXPECT_EQ(dir.exists(QString::fromLatin1(c.name)), !c.removed) << c.name;
-    for (const char* kept : {".huewise-folder", ".huewise-Link01", ".huewise-other1"})
+    for (const char* kept : {".huewise-folder", ".huewise-Link01", ".huewise-other1", ".huewise-held01"})
         EXPECT_TRUE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System).contains(QString::fromLatin1(kept)))
             << kept;
 }
+
+struct Umask {
+    std::string name;
+    mode_t umask;
+    mode_t mode;
+};
+
+const Umask umasks[] = {
+    {"Private077", 077, 0600},
+    {"Usual022", 022, 0644},
+    {"Group002", 002, 0664},
+};
+
+class NewFileMode : public ::testing::TestWithParam<Umask> {};
+
+// A new file gets what the umask leaves of 0666, as open() would give it; an
+// existing one keeps its own mode whatever the umask.
+TEST_P(NewFileMode, NewFilesHonourTheUmaskAndOldOnesKeepTheirMode)
+{
+    const mode_t saved = ::umask(GetParam().umask);
+    for (TTemporaryFile kind : kinds) {
+        SCOPED_TRACE(kindName(kind).toStdString());
+        QTemporaryDir folder;
+        const QString fresh = folder.filePath(QStringLiteral("fresh.clr"));
+        const QString kept = folder.filePath(QStringLiteral("kept.clr"));
+        writeFile(kept, "old");
+        ::chmod(QFile::encodeName(kept).constData(), 0604);
+        EXPECT_EQ(writeFileAtomically(fresh, "new", kind), TAtomicWrite::Written);
+        EXPECT_EQ(writeFileAtomically(kept, "new", kind), TAtomicWrite::Written);
+        EXPECT_EQ(modeOf(fresh), GetParam().mode);
+        EXPECT_EQ(modeOf(kept), mode_t(0604));
+    }
+    ::umask(saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicWrite, NewFileMode, ::testing::ValuesIn(umasks), RowName());
+
+class NotARegularFile : public ::testing::TestWithParam<UnusualFile> {};
+
+// Only a regular file is replaced: a FIFO, a device or a folder in the
+// target's place stays as it was.
+TEST_P(NotARegularFile, IsNeverReplaced)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("odd.clr"));
+    GetParam().make(path, {});
+    const std::string before = fileIdentity(path);
+    EXPECT_EQ(writeFileAtomically(path, "new"), TAtomicWrite::CannotCreate);
+    EXPECT_EQ(fileIdentity(path), before);
+    EXPECT_EQ(temporariesIn(QDir(folder.path())), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtomicWrite, NotARegularFile, ::testing::ValuesIn(notRegularFiles()), RowName());
 
 } // namespace

@@ -51,6 +51,10 @@ TEST(ContrastRatio, AgreesWithAnIndependentImplementation)
         // The table holds scheme values, RRGGBB.
         const auto colour = [](const QString& rrggbb) { return notation::colorValue(rrggbb); };
         EXPECT_NEAR(ratio(colour(fields[0]), colour(fields[1])), fields[2].toDouble(), 1e-9) << line.toStdString();
+        // The colour search decides on luminances: to the last bit the same.
+        EXPECT_EQ(contrast::luminanceRatio(
+                      contrast::relativeLuminance(colour(fields[0])), contrast::relativeLuminance(colour(fields[1]))),
+            ratio(colour(fields[0]), colour(fields[1])));
         ++compared;
     }
     EXPECT_EQ(compared, 300);

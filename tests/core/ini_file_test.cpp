@@ -9,13 +9,17 @@
 #include "support/RowNames.h"
 #include "support/TemporaryConfig.h"
 #include "support/Unprivileged.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,5 +208,138 @@ TEST_F(IniFileTest, FileTheUserMayNotReadGivesTheDefaults)
             == QStringLiteral("000000");
     }));
 }
+
+// Collected writes change the text exactly as the same writes one by one
+// would, and the file only once, at the end.
+TEST_F(IniFileTest, CollectedWritesReachTheFileTogetherAsTheyWouldOneByOne)
+{
+    const QByteArray old = "; my colours\r\n[colors]\r\nbgcolor = 123456 \r\nOther=keep\r\n\r\n[Mine]\r\nA=1\r\n";
+    const auto writeAll = [](TIniFile& file) {
+        file.WriteString(QStringLiteral("Colors"), QStringLiteral("BGCOLOR"), QStringLiteral("ABCDEF"));
+        file.WriteString(QStringLiteral("Colors"), QStringLiteral("TEXT"), QStringLiteral("FFFFFF"));
+        file.WriteInteger(QStringLiteral("General"), QStringLiteral("X"), -40);
+        file.WriteBool(QStringLiteral("Options"), QStringLiteral("Hints"), false);
+    };
+    writeFile(settingsPath(), old);
+    writeAll(ini);
+    const QByteArray oneByOne = readFile(settingsPath());
+
+    writeFile(settingsPath(), old);
+    TIniFile collecting(QStringLiteral("Huewise.ini"));
+    collecting.CollectWrites();
+    writeAll(collecting);
+    EXPECT_EQ(readFile(settingsPath()), old) << "a write reached the file before UpdateFile";
+    EXPECT_EQ(collecting.ReadInteger(QStringLiteral("General"), QStringLiteral("X"), 0), -40)
+        << "a read meanwhile does not see the writes";
+    collecting.UpdateFile();
+    EXPECT_EQ(readFile(settingsPath()), oneByOne);
+    // After UpdateFile each write goes to the file again.
+    collecting.WriteString(QStringLiteral("Colors"), QStringLiteral("LINK"), QStringLiteral("008080"));
+    EXPECT_TRUE(readFile(settingsPath()).contains("LINK=008080\r\n"));
+}
+
+struct InPlaceCase {
+    std::string name;
+    mode_t folderMode;
+    uid_t fileOwner;
+};
+
+// A folder the user may not write (root's 0755) or a shared one (1777,
+// where only a file's owner may replace it), with a file there the user may
+// write (0666): no temporary can replace it, so it is written in place.
+const InPlaceCase inPlaceCases[] = {
+    {"ReadOnlyFolder", 0755, 0},
+    {"StickyFolderAnotherUsersFile", 01777, 0},
+};
+
+class SettingsInPlace : public IniFileTest, public ::testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(SettingsInPlace, FileTheUserMayWriteInAFolderTheyMayNotIsWrittenInPlace)
+{
+    const QByteArray path = QFile::encodeName(settingsPath());
+    const QTemporaryDir other;
+    const QString elsewhere = other.filePath(QStringLiteral("second-link.ini"));
+    writeFile(settingsPath(), "; kept\n[Colors]\nBGCOLOR=123456\n");
+    ASSERT_EQ(::chown(path.constData(), GetParam().fileOwner, GetParam().fileOwner), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0666), 0);
+    ASSERT_EQ(::link(path.constData(), QFile::encodeName(elsewhere).constData()), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(config.path()).constData(), GetParam().folderMode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.constData(), &before), 0);
+
+    EXPECT_TRUE(runsAsNobody([] {
+        TIniFile settings(QStringLiteral("Huewise.ini"));
+        settings.CollectWrites();
+        settings.WriteString(QStringLiteral("Colors"), QStringLiteral("BGCOLOR"), QStringLiteral("ABCDEF"));
+        settings.WriteString(QStringLiteral("Colors"), QStringLiteral("TEXT"), QStringLiteral("FFFFFF"));
+        settings.UpdateFile();
+        return true;
+    }));
+    EXPECT_EQ(readFile(settingsPath()), QByteArray("; kept\n[Colors]\nBGCOLOR=ABCDEF\nTEXT=FFFFFF\n"));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_nlink, nlink_t(2));
+    EXPECT_EQ(readFile(elsewhere), readFile(settingsPath()));
+    EXPECT_EQ(QDir(config.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Huewise.ini"});
+    ::chmod(QFile::encodeName(config.path()).constData(), 0700);
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFileTest, SettingsInPlace, ::testing::ValuesIn(inPlaceCases), RowName());
+
+// Written in place, a write that fails part way puts the old bytes back.
+TEST_F(IniFileTest, InPlaceWriteThatFailsPutsTheOldBytesBack)
+{
+    const QByteArray old = "[Colors]\nBGCOLOR=123456\n";
+    writeFile(settingsPath(), old);
+    const QByteArray path = QFile::encodeName(settingsPath());
+    ASSERT_EQ(::chmod(path.constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(config.path()).constData(), 0755), 0);
+    EXPECT_TRUE(runsAsNobody([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            TIniFile(QStringLiteral("Huewise.ini"))
+                .WriteString(QStringLiteral("Colors"), QStringLiteral("TEXT"), QString(500, u'F'));
+        } catch (const Exception& error) {
+            return error.message() == QStringLiteral("Unable to write to Huewise.ini");
+        }
+        return false;
+    }));
+    EXPECT_EQ(readFile(settingsPath()), old);
+    ::chmod(QFile::encodeName(config.path()).constData(), 0700);
+}
+
+class UnusualSettingsFile : public IniFileTest, public ::testing::WithParamInterface<UnusualFile> {};
+
+// Anything but a regular file of a sane size reads as no file, at once and
+// within little memory, and is never written over.
+TEST_P(UnusualSettingsFile, ReadsAsTheDefaultsAndIsNeverWrittenOver)
+{
+    GetParam().make(settingsPath(), "[Colors]\nBGCOLOR=123456\n");
+    const std::string before = fileIdentity(settingsPath());
+    EXPECT_TRUE(runsWithin(10, 64 * 1024 * 1024, [] {
+        TIniFile settings(QStringLiteral("Huewise.ini"));
+        if (settings.ReadString(QStringLiteral("Colors"), QStringLiteral("BGCOLOR"), QStringLiteral("000000"))
+            != QStringLiteral("000000"))
+            return false;
+        try {
+            settings.CollectWrites();
+            settings.WriteString(QStringLiteral("Colors"), QStringLiteral("BGCOLOR"), QStringLiteral("ABCDEF"));
+            settings.UpdateFile();
+        } catch (const Exception& error) {
+            return error.message() == QStringLiteral("Unable to write to Huewise.ini");
+        }
+        return false;
+    }));
+    EXPECT_EQ(fileIdentity(settingsPath()), before);
+    QDir(settingsPath()).removeRecursively();
+    QFile::remove(settingsPath());
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFileTest, UnusualSettingsFile, ::testing::ValuesIn(unusualFiles()), RowName());
 
 } // namespace

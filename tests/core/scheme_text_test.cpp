@@ -115,7 +115,8 @@ const ClipboardText clipboardTexts[] = {
     {"BodyAlink", R"(<body alink="#FF0000">)", {nullptr, nullptr, nullptr, nullptr}},
     {"BodyThreeQuotings", R"(<BODY BGCOLOR = "#ABCDEF" TEXT='#123456' LINK=#654321>)",
         {"ABCDEF", "123456", "654321", nullptr}},
-    {"Page", page, {"FFFFFF", "333333", "000080", nullptr}},
+    // Its style elements rank above the tag's own attributes.
+    {"Page", page, {"FFFFFF", "FF0000", "000080", nullptr}},
     {"TextAfterTheBodyTag", R"(<body>BGCOLOR="#FFFFFF")", {nullptr, nullptr, nullptr, nullptr}},
     {"SlashBeforeAttribute", "<body/bgcolor=red>", {"FF0000", nullptr, nullptr, nullptr}},
     {"GreaterThanInsideQuotes", R"(<body title="a>b" bgcolor=#00ff00>)", {"00ff00", nullptr, nullptr, nullptr}},
@@ -136,7 +137,7 @@ const ClipboardText clipboardTexts[] = {
         {"000000", "FFFFFF", "008080", "00FFFF"}},
     {"StyleSheetShorthandAndImportant",
         "body, html { background: url(bg.png) #fff no-repeat; color: rgb(0 0 128) !important }\na { color: red }",
-        {"FFFFFF", "000080", "FF0000", nullptr}},
+        {"FFFFFF", "000080", "FF0000", "FF0000"}},
     {"StyleSheetVisitedOnly", "a:visited { color: rebeccapurple }", {nullptr, nullptr, nullptr, "663399"}},
     {"StyleSheetWithoutColours", "body { color: var(--text) } a{", {nullptr, nullptr, nullptr, nullptr}},
 

@@ -121,4 +121,47 @@ TEST_P(NoHexEntryPrefix, HexEntryPrefixIsAHashAndUpToSixDigits)
 INSTANTIATE_TEST_SUITE_P(TypedValue, HexEntryPrefix, ::testing::ValuesIn(hexEntryPrefixes), ValueName());
 INSTANTIATE_TEST_SUITE_P(TypedValue, NoHexEntryPrefix, ::testing::ValuesIn(notHexEntryPrefixes), ValueName());
 
+// A hex box also takes any single colour value the paste reads, and lets
+// a person type towards one; blanks count only inside a CSS value.
+TEST(TypedValue, HexBoxTakesLevelsWholeColoursAndCssColourValues)
+{
+    const struct {
+        const char* text;
+        Entry entry;
+    } cases[] = {
+        {"7f", Entry::Complete},
+        {"#336699", Entry::Complete},
+        {"33 66 99", Entry::Complete},
+        {"steelblue", Entry::Complete},
+        {"SteelBlue", Entry::Complete},
+        {"rgb(58 110 165)", Entry::Complete},
+        {"oklch(0.6 0.1 250)", Entry::Complete},
+        {"color-mix(in oklab, red, white)", Entry::Complete},
+        {"#33669980", Entry::Complete},
+        {"", Entry::Partial},
+        {"#", Entry::Partial},
+        {"#3366", Entry::Complete},
+        {"#33", Entry::Partial},
+        {"#3366990", Entry::Partial},
+        {"stee", Entry::Partial},
+        {"g", Entry::Partial},
+        {"okl", Entry::Partial},
+        {"oklch(0.6 0.1", Entry::Partial},
+        {"rgb(58 110 165", Entry::Complete}, // CSS closes what is left open
+        {"rgb(", Entry::Partial},
+        {"currentcolor", Entry::Refused},
+        {"q", Entry::Refused},
+        {"3x", Entry::Refused},
+        {"33#", Entry::Refused},
+        {"#336699001", Entry::Refused},
+        {"steelbluex", Entry::Refused},
+        {"foo(1 2 3)", Entry::Refused},
+        {"rgb(\u00e9)", Entry::Refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(hexBoxEntry(QString::fromUtf8(c.text)), c.entry);
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -84,6 +85,50 @@ TEST(VisionSimulation, SchemeIsSimulatedColourByColour)
         const SchemeColors seen = simulateScheme(vision, scheme);
         for (std::size_t slot = 0; slot < scheme.size(); ++slot)
             EXPECT_EQ(seen[slot], simulateVision(vision, scheme[slot])) << "slot " << slot;
+    }
+}
+
+// The sRGB encoding and rounding written out as the formula, to compare the
+// look-up the simulation uses with.
+int levelByFormula(double linear)
+{
+    const double l = std::clamp(linear, 0.0, 1.0);
+    const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
+    return std::clamp(static_cast<int>(std::lround(c * 255.0)), 0, 255);
+}
+
+TEST(VisionSimulation, LevelsAreRoundedAsTheFormulaRoundsThem)
+{
+    // Around every place the level changes, to the last bit, and beyond the ends.
+    for (int level = 0; level <= 256; ++level) {
+        const double c = (level - 0.5) / 255.0;
+        double at = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        for (int step = 0; step < 40; ++step)
+            at = std::nextafter(at, -1.0);
+        for (int step = 0; step < 80; ++step) {
+            ASSERT_EQ(levelOfLinear(at), levelByFormula(at)) << "near level " << level << ": " << at;
+            at = std::nextafter(at, 2.0);
+        }
+    }
+    for (double outside : {-1.0, -1e-300, 0.0, 1.0, 1.5})
+        EXPECT_EQ(levelOfLinear(outside), levelByFormula(outside)) << outside;
+}
+
+TEST(VisionSimulation, RangesHoldEveryColourOfTheirBox)
+{
+    const TColor low = rgbColor(10, 100, 200), high = rgbColor(40, 131, 255);
+    for (Vision vision : visionTypes) {
+        const auto [least, most] = simulatedRange(vision, low, high);
+        for (int r = redOf(low); r <= redOf(high); r += 3) {
+            for (int g = greenOf(low); g <= greenOf(high); g += 3) {
+                for (int b = blueOf(low); b <= blueOf(high); b += 5) {
+                    const TColor seen = simulateVision(vision, rgbColor(r, g, b));
+                    EXPECT_TRUE(redOf(least) <= redOf(seen) && redOf(seen) <= redOf(most));
+                    EXPECT_TRUE(greenOf(least) <= greenOf(seen) && greenOf(seen) <= greenOf(most));
+                    EXPECT_TRUE(blueOf(least) <= blueOf(seen) && blueOf(seen) <= blueOf(most));
+                }
+            }
+        }
     }
 }
 

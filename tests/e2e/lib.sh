@@ -9,11 +9,15 @@ binary=$1
 
 # Each test on a session bus of its own, gone with it: with none, a
 # program's first use of D-Bus autolaunches a daemon that outlives it.
+bus_pid=
 if [ -z "${HUEWISE_SESSION_BUS:-}" ]; then
-    HUEWISE_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+    bus_pid=$(sed -n 2p <<<"$bus")
+    export DBUS_SESSION_BUS_ADDRESS HUEWISE_SESSION_BUS=1
 fi
 # Daemons that dbus-launch left behind; a test may check it added none.
-autolaunched_daemons() { pgrep -fc '^dbus-daemon --fork' || true; }
+autolaunched_daemons() { pgrep -fc 'dbus-daemon .*--fork --print-pid [0-9]+ --print-address [0-9]+ --session' || true; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -22,6 +26,7 @@ app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,12 +36,15 @@ fail() {
     exit 1
 }
 
-for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb takes a free display itself and says which: other test runs on the
+# same machine may be looking for one at the same moment.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+# It names the display once it takes connections, which on a busy machine
+# can take a while; a program started sooner cannot open it and aborts.
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n1 "$work/display")"
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -75,12 +83,19 @@ wait_exit() { # seconds; sets $status to the exit status
 }
 
 
-# Edit > Copy Scheme from the keyboard, then what another program reads back.
+# Edit > Copy Scheme from the keyboard, then what another program reads
+# back; waits for the copy, however busy the machine, rather than a fixed time.
 copy_scheme_and_read_clipboard() {
+    local waiting=huewise-test-waiting-for-the-copy got
+    printf '%s' "$waiting" | xclip -selection clipboard
     xdotool windowfocus --sync "$1" 2>/dev/null || true
     xdotool key alt+e
     sleep 0.3
     xdotool key c
-    sleep 0.5
-    xclip -selection clipboard -o
+    for _ in $(seq 100); do
+        got=$(xclip -selection clipboard -o 2>/dev/null || true)
+        [ -n "$got" ] && [ "$got" != "$waiting" ] && break
+        sleep 0.1
+    done
+    printf '%s\n' "$got"
 }

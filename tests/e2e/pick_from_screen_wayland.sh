@@ -140,6 +140,9 @@ report "no portal: $(grep -m1 'picking through the desktop portal' "$work/app.lo
 # A pick: the colour goes to the background, with no box on the way.
 start_portal pick
 pick
+# The balloon goes by itself after a few seconds: read while it shows.
+announced=$(/usr/bin/python3 "$here/read_box.py" "$app_pid" notice 3) || fail "pick: no notice"
+[[ $announced == "Picked blue #336699 for the background." ]] || fail "pick: the notice says [$announced]"
 no_box 1.5 "a pick"
 picked='BGCOLOR="#336699" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"'
 expect_scheme "pick" "$picked"
@@ -147,7 +150,7 @@ grep -q 'PickColor "" {.handle_token.: .huewise[0-9]*.}' "$work/portal-pick.log"
     { cat "$work/portal-pick.log" >&2; fail "pick: the call did not carry a handle token and no parent"; }
 report "pick: $(sed -n 's/^[0-9. ]*//p' "$work/portal-pick.log" | grep -m1 PickColor)"
 report "pick: scheme $(scheme)"
-report "pick: announced \"$(/usr/bin/python3 "$here/read_box.py" "$app_pid" notice)\""
+report "pick: announced \"$announced\""
 stop_portal
 
 # A cancel at the portal: nothing changes, nothing else comes up.

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The colour dialog and the file dialogs leave Qt's shared QtProject.conf
 # as the program found it, by the close box and by SIGTERM: absent stays
-# absent, an existing one keeps its bytes. Nothing of Qt's is left behind.
+# absent, an existing one keeps its bytes. Nothing of Qt's is left behind,
+# and what a kill left goes at the next start.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -88,4 +89,38 @@ wait_exit 5 || fail "SIGTERM did not end the program"
 cmp -s "$shared" "$work/shared.before" || { diff "$work/shared.before" "$shared" >&2; fail "QtProject.conf changed"; }
 nothing_left "SIGTERM"
 
-echo "e2e: Qt's shared settings were left as found, after the dialogs, by the close box and by SIGTERM"
+# A kill with a dialog open leaves the private folder behind; the next start
+# removes it, while the folder of a copy still running stays.
+private_folders() { find "$work" -maxdepth 1 -name 'huewise-qt-*' -user "$(id -u)" | sort; }
+start
+main=$(wait_for_size 412 15) || fail "no main window"
+open_save_as "$main" >/dev/null || fail "no file dialog before the kill"
+killed_folder=$(private_folders)
+[ -n "$killed_folder" ] || fail "the dialog made no private folder"
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+[ "$(private_folders)" = "$killed_folder" ] || fail "the killed copy's folder was not there to remove"
+
+start
+main=$(wait_for_size 412 15) || fail "no main window after the kill"
+[ -z "$(private_folders)" ] || fail "the next start left the killed copy's folder: $(private_folders)"
+open_save_as "$main" >/dev/null || fail "no file dialog in the running copy"
+running_folder=$(private_folders)
+[ -n "$running_folder" ] || fail "the running copy made no private folder"
+running_pid=$app_pid
+start
+for _ in $(seq 100); do
+    [ -n "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null)" ] && break
+    sleep 0.1
+done
+[ -n "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null)" ] || fail "the second copy showed no window"
+[ "$(private_folders)" = "$running_folder" ] || fail "a start took the folder of a copy still running"
+kill -TERM "$app_pid" "$running_pid"
+wait_exit 5 || fail "SIGTERM did not end the second copy"
+app_pid=$running_pid
+wait_exit 5 || fail "SIGTERM did not end the running copy"
+nothing_left "SIGTERM to both copies"
+
+echo "e2e: Qt's shared settings were left as found, after the dialogs, by the close box and by SIGTERM;"
+echo "     a killed copy's private folder went at the next start, a running copy's stayed"

@@ -9,8 +9,8 @@ Arguments: the program's process id, then
   box SECONDS     waits for a box (an alert or dialog) to show and prints
                   "TITLE: TEXT / TEXT ..."; fails if none shows in time
   nobox SECONDS   fails if a box shows within that time
-  notice          prints the description of the value strip, where the
-                  main window's notices are announced
+  notice SECONDS  waits for the notice balloon (an alert with nothing to
+                  answer) and prints what it says
   active SECONDS  waits until the main window has the keyboard, so keys
                   sent next reach it; fails if it does not in time"""
 import sys
@@ -48,8 +48,17 @@ def windows():
             yield from (w for w in app if w is not None and showing(w))
 
 
-def boxes():
+def answerable(window):
+    return any(n.getRole() == pyatspi.ROLE_PUSH_BUTTON for n in walk(window))
+
+
+def alerts():
     return [w for w in windows() if w.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)]
+
+
+# A box waits for an answer; the notice balloon goes by itself.
+def boxes():
+    return [w for w in alerts() if answerable(w)]
 
 
 def said(box):
@@ -79,11 +88,12 @@ if what == "active":
     sys.exit("FAIL: the main window did not get the keyboard in %g s" % seconds)
 
 if what == "notice":
-    for window in windows():
-        for node in walk(window):
-            if node.name == "Current scheme":
-                print(node.description)
+    while time.time() < deadline:
+        for alert in alerts():
+            if not answerable(alert) and alert.name:
+                print(alert.name)
                 sys.exit(0)
-    sys.exit("FAIL: no value strip on the accessibility bus")
+        pump(100)
+    sys.exit("FAIL: no notice showed in %g s" % seconds)
 
 sys.exit("FAIL: what to read? %s" % what)

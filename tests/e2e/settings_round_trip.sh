@@ -15,6 +15,8 @@ printf '; kept by hand\n[Colors]\nBGCOLOR=ffffcc\nTEXT=000080\nLINK=0000FF\nVLIN
 
 start
 main=$(wait_for_size 412 15) || fail "no main window"
+# The X server may report the place a moment after the window appears.
+for _ in $(seq 20); do xdotool getwindowgeometry "$main" | grep -q 'Position: 50,60' && break; sleep 0.1; done
 xdotool getwindowgeometry "$main" | grep -q 'Position: 50,60' || fail "not at the stored position"
 got=$(copy_scheme_and_read_clipboard "$main")
 want='BGCOLOR="#FFFFCC" TEXT="#000080" LINK="#0000FF" VLINK="#800080"'

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Huewise team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/BackgroundJob.h"
+#include "platform/CheckBox.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
@@ -14,6 +16,10 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolTip>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -183,6 +189,93 @@ TEST(SpeedButton, SplitsItsGlyphIntoImagesAndClicksThroughTheDispatcher)
     // Olive is transparent: the face shows through an all-olive glyph.
     const QImage face = button->grab().toImage();
     EXPECT_EQ(face.pixelColor(12, 12), button->palette().color(QPalette::Button));
+}
+
+TEST(CheckBox, RunsOnClickForTheUsersTogglesOnly)
+{
+    TForm form;
+    auto* box = new TCheckBox(form.client());
+    box->setBounds(8, 8, 120, 18);
+    box->setCaption(QStringLiteral("&Keep"));
+    int clicks = 0;
+    box->OnClick = [&](QObject*) { ++clicks; };
+    box->setChecked(true);
+    box->setChecked(false);
+    EXPECT_EQ(clicks, 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 9));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(box->checked());
+    // Both ways, and from the keyboard: it is a Tab stop that Space turns.
+    EXPECT_EQ(box->focusPolicy(), Qt::StrongFocus);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(box->checked());
+}
+
+TEST(MenuItem, ADisabledItemDoesNotRun)
+{
+    TForm form;
+    TMainMenu menu(&form);
+    TMenuItem* item = menu.add(QStringLiteral("&Edit"))->add(QStringLiteral("&Apply"));
+    int runs = 0;
+    item->OnClick = [&](QObject*) { ++runs; };
+    EXPECT_TRUE(item->enabled());
+    item->setEnabled(false);
+    EXPECT_FALSE(item->enabled());
+    item->action()->trigger();
+    EXPECT_EQ(runs, 0);
+    item->setEnabled(true);
+    item->action()->trigger();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(BackgroundJob, WorksOnItsOwnThreadAndAnnouncesTheEndOnTheWindows)
+{
+    QObject owner;
+    auto* job = new TBackgroundJob(&owner);
+    std::atomic<bool> release = false;
+    std::thread::id worker;
+    std::thread::id announced;
+    int ends = 0;
+    ASSERT_TRUE(job->start(
+        [&] {
+            worker = std::this_thread::get_id();
+            while (!release)
+                std::this_thread::yield();
+        },
+        [&](QObject*) {
+            announced = std::this_thread::get_id();
+            ++ends;
+        }));
+    EXPECT_TRUE(job->busy());
+    // One at a time: the caller asks again when the first is done.
+    EXPECT_FALSE(job->start([] {}, {}));
+    release = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 5000));
+    EXPECT_FALSE(job->busy());
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(announced, std::this_thread::get_id());
+}
+
+TEST(BackgroundJob, GoingAwayWaitsForTheWorkAndDropsItsEnd)
+{
+    auto* owner = new QObject;
+    auto* job = new TBackgroundJob(owner);
+    std::atomic<bool> finished = false;
+    bool announced = false;
+    job->start(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            finished = true;
+        },
+        [&](QObject*) { announced = true; });
+    delete owner;
+    EXPECT_TRUE(finished);
+    QTest::qWait(50);
+    EXPECT_FALSE(announced);
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
+#include "platform/Notice.h"
 #include "platform/Panel.h"
 #include "platform/QtColor.h"
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 #include "platform/TabbedNotebook.h"
+#include "support/Dialogs.h"
 #include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
 #include "support/StandInPicker.h"
@@ -225,22 +227,6 @@ TEST_F(AccessibilityTest, SlidersReportTheirLevelAndMoveLikeAPersonWhenSet)
     EXPECT_EQ(w.EditRedHex->text(), QStringLiteral("FF"));
 }
 
-void answerColourDialog(QWidget* modal, const QColor& colour)
-{
-    auto* dialog = qobject_cast<QColorDialog*>(modal);
-    if (!dialog) {
-        modal->close();
-        return;
-    }
-    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
-        if (qobject_cast<QSpinBox*>(edit->parentWidget()))
-            continue;
-        edit->selectAll();
-        QTest::keyClicks(edit, colour.name());
-    }
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-}
-
 TEST_F(AccessibilityTest, EveryWayOfChangingTheSchemeRedescribesThePreview)
 {
     const struct {
@@ -266,7 +252,7 @@ TEST_F(AccessibilityTest, EveryWayOfChangingTheSchemeRedescribesThePreview)
             }},
         {"colour dialog",
             [](TColor_Scan& w) {
-                ModalAnswer answer([](QWidget* modal) { answerColourDialog(modal, QColor(0x33, 0x66, 0x99)); });
+                ModalAnswer answer([](QWidget* modal) { chooseInColourDialog(modal, QColor(0x33, 0x66, 0x99)); });
                 ASSERT_TRUE(chooseFromMenu(w, Qt::Key_E, Qt::Key_U));
                 EXPECT_TRUE(answer.answered());
             }},
@@ -294,8 +280,10 @@ TEST_F(AccessibilityTest, APickFromTheScreenIsHeardAsANoticeAndAsTheNewPreview)
     QTest::mouseClick(w.RBText, Qt::LeftButton, {}, QPoint(6, 8));
     heard.clear();
     ASSERT_TRUE(chooseFromMenu(w, Qt::Key_E, Qt::Key_I));
-    EXPECT_EQ(descriptionOf(w.PanelDigit), QStringLiteral("Picked blue #336699 for the text."));
-    EXPECT_TRUE(wasHeard(w.PanelDigit, QAccessible::DescriptionChanged));
+    TNotice* notice = w.pasteNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(nameOf(notice), QStringLiteral("Picked blue #336699 for the text."));
+    EXPECT_TRUE(wasHeard(notice, QAccessible::Alert));
     EXPECT_EQ(descriptionOf(w.ColorPanel), schemeNowShown());
     EXPECT_TRUE(descriptionOf(w.ColorPanel).contains(QStringLiteral("text blue #336699")));
     EXPECT_TRUE(wasHeard(w.ColorPanel, QAccessible::DescriptionChanged));
@@ -410,9 +398,11 @@ TEST_F(AccessibilityTest, ContrastPreviewsSayTheSchemeAsEachVisionSeesIt)
         EXPECT_TRUE(descriptionOf(tile).startsWith(QStringLiteral("Background black #000000, text white #FFFFFF")))
             << descriptionOf(tile).toStdString();
     }
+    // Then the suggested scheme beside them, a picture too.
     EXPECT_EQ(names,
         (QStringList{QStringLiteral("Typical preview"), QStringLiteral("Protanopia preview"),
-            QStringLiteral("Deuteranopia preview"), QStringLiteral("Tritanopia preview")}));
+            QStringLiteral("Deuteranopia preview"), QStringLiteral("Tritanopia preview"),
+            QStringLiteral("Suggested scheme")}));
 }
 
 TEST_F(AccessibilityTest, TabOrderStaysAndFocusIsAlwaysVisible)
@@ -467,6 +457,19 @@ TEST_F(AccessibilityTest, ChannelCaptionsKeepTheirColourAndReachThreeToOne)
     }
     EXPECT_GT(green, 20);
     EXPECT_GT(black, green);
+}
+
+TEST_F(AccessibilityTest, ThePasteNoticeIsAnAlertThatSaysWhatWasTaken)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("a { color: oklch(0.5 0.1 250) }"));
+    QTest::mouseClick(w.SBPaste, Qt::LeftButton, {}, QPoint(12, 12));
+    TNotice* notice = w.pasteNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(accessible(notice)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(nameOf(notice), QStringLiteral("Pasted link and visited link."));
+    EXPECT_TRUE(wasHeard(notice, QAccessible::Alert));
+    // The window keeps the focus: the reader goes on where the person was.
+    EXPECT_FALSE(notice->hasFocus());
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Huewise team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/RegularFile.h"
 #include "core/StringList.h"
 #include "platform/Application.h"
 #include "platform/ColorDialog.h"
+#include "platform/FileDialog.h"
+#include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/ModalAnswer.h"
+#include "support/RowNames.h"
 #include "support/ShowWindow.h"
+#include "support/UnusualFiles.h"
 #include "windows/Colr_frm/Colr_frm.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +26,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,16 +60,7 @@ protected:
                     buttons->button(QDialogButtonBox::Cancel)->click();
                     return;
                 }
-                // Typed in full; the completer's popup would take a typed Return.
-                // The field has the focus as it would under a person's typing,
-                // so the name offered before stops being the chosen one.
-                QApplication::setActiveWindow(dialog);
-                edit->setFocus(Qt::OtherFocusReason);
-                edit->setText(name);
-                for (QAbstractButton* button : buttons->buttons()) {
-                    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                        button->click();
-                }
+                chooseInFileDialog(dialog, name);
                 return;
             }
             seen.error = readBox(modal);
@@ -173,5 +171,112 @@ TEST_F(ColorFilesTest, FileWithAnUnreadableEntryIsNotTaken)
     EXPECT_EQ(readFile(file("a.clr")), QByteArray("ColorA=000001\r\nColorB=000002\r\n"));
     EXPECT_EQ(readFile(file("bad.clr")), bad);
 }
+
+// Save As over a file that is there asks first, as every desktop program
+// does: No goes back to the dialog and leaves the file as it was, Yes
+// replaces it.
+TEST_F(ColorFilesTest, SaveAsOverAnExistingFileAsksAndNoGoesBackToTheDialog)
+{
+    const QByteArray theirs = "ColorA=000001\r\n";
+    writeFile(file("theirs.clr"), theirs);
+    const auto saveAsAnswering = [&](const QString& answer) {
+        QStringList steps;
+        ModalAnswer modal([&](QWidget* shown) {
+            auto* dialog = qobject_cast<QFileDialog*>(shown);
+            if (!dialog) {
+                shown->close();
+                return;
+            }
+            steps << QStringLiteral("the dialog");
+            {
+                // The question comes up inside the accept button's click.
+                ModalAnswer question([&](QWidget* box) {
+                    const ShownBox shownBox = readBox(box);
+                    steps << shownBox.text + u' ' + shownBox.buttons.join(u'/');
+                    ModalAnswer::pressButton(box, answer);
+                });
+                chooseInFileDialog(dialog, QStringLiteral("theirs"));
+            }
+            if (QApplication::activeModalWidget() == dialog) {
+                steps << QStringLiteral("the dialog again");
+                dialog->reject();
+            }
+        });
+        w.SaveDialog->setFileName(file("mine.clr"));
+        chooseFromFileMenu(Qt::Key_A);
+        return steps;
+    };
+
+    EXPECT_EQ(saveAsAnswering(QStringLiteral("No")),
+        (QStringList{
+            "the dialog", "theirs.clr already exists.\nDo you want to replace it? Yes/No", "the dialog again"}));
+    EXPECT_EQ(readFile(file("theirs.clr")), theirs);
+    EXPECT_EQ(w.SaveDialog->fileName(), file("mine.clr"));
+
+    EXPECT_EQ(saveAsAnswering(QStringLiteral("Yes")),
+        (QStringList{"the dialog", "theirs.clr already exists.\nDo you want to replace it? Yes/No"}));
+    EXPECT_EQ(readFile(file("theirs.clr")), QByteArray("$FFFFFF\r\n$FF00FF\r\n$00FF00\r\n"));
+}
+
+// A file that is no colour file the program can take: none of the sixteen
+// entries (a text or binary file picked by mistake), or too large for one.
+struct NotTaken {
+    std::string name;
+    std::function<void(const QString& path)> make;
+    const char* message; // %1 the file's name
+};
+
+QByteArray everyByte()
+{
+    QByteArray bytes;
+    for (int round = 0; round < 64; ++round) {
+        for (int byte = 1; byte < 256; ++byte)
+            bytes += static_cast<char>(byte);
+    }
+    return bytes + '\0' + "ColorA=123456\r\n";
+}
+
+const NotTaken notTaken[] = {
+    {"TextFile", [](const QString& path) { writeFile(path, "Dear diary,\nColour=lots\nColorQ=1\n"); },
+        "No custom colors (ColorA to ColorP) in %1."},
+    {"BinaryFile", [](const QString& path) { writeFile(path, everyByte()); },
+        "No custom colors (ColorA to ColorP) in %1."},
+    {"EmptyFile", [](const QString& path) { writeFile(path, ""); }, "No custom colors (ColorA to ColorP) in %1."},
+    {"TwoHundredMebibytes",
+        [](const QString& path) {
+            writeFile(path, "ColorA=123456\r\n");
+            ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 200 * 1024 * 1024), 0);
+        },
+        "Cannot open file %1."},
+    {"OneByteOverTheLimit",
+        [](const QString& path) {
+            const QByteArray line = "ColorA=123456\r\n";
+            writeFile(path, line.repeated(largestFileSize / line.size() + 1));
+        },
+        "Cannot open file %1."},
+};
+
+class NotAColourFile : public ColorFilesTest, public ::testing::WithParamInterface<NotTaken> {};
+
+// Refused at Open with a message; the custom colours stay, and so does the
+// file Save writes: the refused file is never written over.
+TEST_P(NotAColourFile, IsRefusedAtOpenAndSaveStillGoesWhereItWent)
+{
+    writeFile(file("a.clr"), "ColorA=000001\r\n");
+    run(Qt::Key_O, file("a.clr"));
+    GetParam().make(file("picked.clr"));
+    const std::string picked = fileIdentity(file("picked.clr"));
+    const QStringList before = list().lines();
+
+    EXPECT_EQ(
+        run(Qt::Key_O, file("picked.clr")).error.text, QString::fromLatin1(GetParam().message).arg(file("picked.clr")));
+    EXPECT_EQ(list().lines(), before);
+    list().add(QStringLiteral("ColorB=000002"));
+    EXPECT_FALSE(run(Qt::Key_S).fileDialog);
+    EXPECT_EQ(readFile(file("a.clr")), QByteArray("ColorA=000001\r\nColorB=000002\r\n"));
+    EXPECT_EQ(fileIdentity(file("picked.clr")), picked) << "the refused file was written over";
+}
+
+INSTANTIATE_TEST_SUITE_P(ColorFilesTest, NotAColourFile, ::testing::ValuesIn(notTaken), RowName());
 
 } // namespace

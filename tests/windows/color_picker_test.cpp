@@ -9,6 +9,7 @@
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 #include "support/ModalAnswer.h"
+#include "support/RowNames.h"
 #include "support/SchemeView.h"
 #include "support/ShowWindow.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -17,7 +18,9 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -256,5 +259,113 @@ TEST_F(ColorPickerTest, CancelLeavesTheListAlone)
     pickThroughTile({QColor(1, 2, 3), true, false});
     EXPECT_EQ(w.ColorDlg->customColors().lines(), before);
 }
+
+// The custom colours' well of Qt's dialog, and the middle of a box in it:
+// sixteen boxes, filled column by column in two rows of eight, of 28 x 24
+// pixels each.
+QWidget* customWell(QWidget* dialog)
+{
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+        if (child->inherits("QWellArray") && child->acceptDrops())
+            return child;
+    }
+    return nullptr;
+}
+
+QPoint boxCentre(int box)
+{
+    return QPoint(box / 2 * 28 + 14, box % 2 * 24 + 12);
+}
+
+void addToCustomColours(QWidget* dialog)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text().remove(u'&').startsWith(QStringLiteral("Add to Custom")))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+void typeColour(QWidget* dialog, const QColor& colour)
+{
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QSpinBox*>(edit->parentWidget()))
+            continue;
+        edit->selectAll();
+        QTest::keyClicks(edit, colour.name());
+    }
+}
+
+// The ways a person sets an empty custom box (white, as it shows) to white.
+struct WhiteInAnEmptyBox {
+    std::string name;
+    int box;
+    std::function<void(QWidget* dialog)> set;
+};
+
+const WhiteInAnEmptyBox whiteInAnEmptyBox[] = {
+    {"TypedThenAdded", 0,
+        [](QWidget* dialog) {
+            typeColour(dialog, Qt::white);
+            addToCustomColours(dialog);
+        }},
+    {"BoxClickedThenAdded", 1,
+        [](QWidget* dialog) {
+            typeColour(dialog, QColor(0x12, 0x34, 0x56));
+            QWidget* well = customWell(dialog);
+            ASSERT_NE(well, nullptr);
+            // The empty box gives its white to the dialog's colour, and is where Add puts it.
+            QTest::mouseClick(well, Qt::LeftButton, {}, boxCentre(1));
+            ASSERT_EQ(well->property("selectedRow").toInt(), 1);
+            ASSERT_EQ(well->property("selectedColumn").toInt(), 0);
+            ASSERT_EQ(qobject_cast<QColorDialog*>(dialog)->currentColor(), QColor(Qt::white));
+            addToCustomColours(dialog);
+        }},
+    {"WhiteDropped", 2,
+        [](QWidget* dialog) {
+            QWidget* well = customWell(dialog);
+            ASSERT_NE(well, nullptr);
+            // A drag from elsewhere comes in, moves to the box and is let go there.
+            QMimeData data;
+            data.setColorData(QColor(Qt::white));
+            QDragEnterEvent enter(boxCentre(2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(well, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDragMoveEvent move(boxCentre(2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(well, &move);
+            QDropEvent drop(QPointF(boxCentre(2)), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(well, &drop);
+            ASSERT_TRUE(drop.isAccepted());
+        }},
+};
+
+class WhiteSetInAnEmptyBox : public ColorPickerTest, public ::testing::WithParamInterface<WhiteInAnEmptyBox> {};
+
+// A box the user set counts as set, even to the white it showed: it is
+// saved as white, FFFFFF, not as an empty box's FFFFFFFF.
+TEST_P(WhiteSetInAnEmptyBox, IsSavedAsWhite)
+{
+    const WhiteInAnEmptyBox& c = GetParam();
+    bool answered = false;
+    ModalAnswer answer([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        answered = true;
+        c.set(dialog);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    clickBareTile();
+    ASSERT_TRUE(answered);
+    const QStringList lines = w.ColorDlg->customColors().lines();
+    ASSERT_EQ(lines.size(), 19);
+    for (int box = 0; box < 16; ++box) {
+        EXPECT_EQ(lines[3 + box],
+            QStringLiteral("Color%1=%2").arg(QChar(u'A' + box)).arg(box == c.box ? "FFFFFF" : "FFFFFFFF"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ColorPickerTest, WhiteSetInAnEmptyBox, ::testing::ValuesIn(whiteInAnEmptyBox), RowName());
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/Startup.h"
 #include "core/IniFile.h"
+#include "core/RegularFile.h"
 #include "core/StringList.h"
 #include "platform/Application.h"
 #include "platform/ColorDialog.h"
@@ -261,12 +262,12 @@ protected:
     TColor_Scan w;
 };
 
-TEST_F(HostileColorFileTest, TenMebibyteFileOpensFeedsTheDialogAndSavesWhole)
+TEST_F(HostileColorFileTest, FileNearTheLargestSizeOpensFeedsTheDialogAndSavesWhole)
 {
     // Names near the sixteen but none of them, and box 1's entry at the far end.
     QByteArray file;
     std::mt19937 generator(3);
-    for (int i = 0; file.size() < 10 * MiB; ++i) {
+    for (int i = 0; file.size() < largestFileSize - 256; ++i) {
         QByteArray line = junk(35, generator).toHex().left(40 + i % 30);
         line.replace('0', '=');
         file += (i % 3 == 0 ? "ColorQ=" : i % 3 == 1 ? "ColorAA" : "") + line + "\r\n";
@@ -302,19 +303,21 @@ TEST_F(HostileColorFileTest, TenMebibyteFileOpensFeedsTheDialogAndSavesWhole)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"big.clr", "copy.clr"}));
 }
 
-TEST_F(HostileColorFileTest, TenMebibyteLineOfBinaryJunkIsOneLineUpToItsNul)
+TEST_F(HostileColorFileTest, LineOfBinaryJunkNearTheLargestSizeIsOneLineUpToItsNul)
 {
-    QByteArray line = junk(10 * MiB, 11);
+    QByteArray line = junk(largestFileSize - 64, 11);
     for (char& byte : line) {
         if (byte == '\r' || byte == '\n' || byte == '\0')
             byte = '=';
     }
-    writeFile(path("junk.clr"), line + '\0' + "ColorA=000000\r\n");
+    // An entry first, as a file with none is no colour file.
+    writeFile(path("junk.clr"), "ColorA=000001\r\n" + line + '\0' + "ColorA=000000\r\n");
 
     ASSERT_EQ(open(path("junk.clr")), QString());
-    ASSERT_EQ(list().count(), 1);
+    ASSERT_EQ(list().count(), 2);
     ASSERT_EQ(saveAs(path("saved.clr")), QString());
-    EXPECT_TRUE(readFile(path("saved.clr")) == line + "\r\n") << "the line did not survive byte for byte";
+    EXPECT_TRUE(readFile(path("saved.clr")) == "ColorA=000001\r\n" + line + "\r\n")
+        << "the line did not survive byte for byte";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"junk.clr", "saved.clr"}));
 }
 

@@ -211,10 +211,11 @@ TEST_F(MainWindowTest, DesignedStateShowsTheDefaultScheme)
         EXPECT_EQ(bar->singleStep(), 1);
         EXPECT_EQ(bar->pageStep(), 16);
     }
-    // The boxes take typed values; a hex box has room for "#RRGGBB".
+    // The boxes take typed values; a hex box has room for "#RRGGBB" and
+    // for a CSS colour value such as "color-mix(in oklab, steelblue 40%, white)".
     for (TEdit* edit : {w.EditRedHex, w.EditGreenHex, w.EditBlueHex, w.EditRedDec, w.EditGreenDec, w.EditBlueDec})
         EXPECT_FALSE(edit->isReadOnly());
-    EXPECT_EQ(w.EditRedHex->maxLength(), 7);
+    EXPECT_EQ(w.EditRedHex->maxLength(), 120);
     EXPECT_EQ(w.EditBlueDec->maxLength(), 3);
     EXPECT_EQ(w.TmrSplash->interval(), 5000);
     EXPECT_TRUE(TColor_Scan().TmrSplash->enabled()) << "the hand-over timer runs from creation";

@@ -4,6 +4,7 @@
 #include "platform/ColorDialog.h"
 #include "platform/Label.h"
 #include "platform/Menu.h"
+#include "platform/Notice.h"
 #include "platform/Panel.h"
 #include "platform/RadioButton.h"
 #include "platform/ScreenPicker.h"
@@ -139,7 +140,9 @@ TEST_F(PickFromScreenTest, APickIsAnnouncedAndTheContrastWindowFollowsIt)
     ASSERT_TRUE(showAndActivate(w));
     picker->portal = {TPortalOutcome::Picked, clWhite, {}};
     clickPickButton();
-    EXPECT_EQ(w.PanelDigit->accessibleDescription(), QStringLiteral("Picked white #FFFFFF for the background."));
+    ASSERT_NE(w.pasteNotice(), nullptr);
+    EXPECT_TRUE(w.pasteNotice()->isVisible());
+    EXPECT_EQ(w.pasteNotice()->text(), QStringLiteral("Picked white #FFFFFF for the background."));
     EXPECT_TRUE(w.ColorPanel->accessibleDescription().startsWith(QStringLiteral("Background white #FFFFFF")))
         << w.ColorPanel->accessibleDescription().toStdString();
     // White text on a white page.

@@ -9,6 +9,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
 #include "support/Files.h"
+#include "support/KillPoints.h"
 #include "support/ModalAnswer.h"
 #include "support/RowNames.h"
 #include "windows/Colr_frm/Colr_frm.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -218,6 +220,73 @@ TEST_F(SettingsTest, FailedWriteAtCloseIsReportedOnceAndTheProgramEnds)
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(Application->terminated());
     EXPECT_FALSE(Color_Scan->isVisible());
+}
+
+TEST_F(SettingsTest, TheCssFormatIsKeptOnceChosen)
+{
+    start();
+    EXPECT_TRUE(Color_Scan->CssHexMnu->checked());
+    EXPECT_FALSE(Color_Scan->CssPropertiesMnu->checked());
+    Color_Scan->CssHslMnu->click();
+    Color_Scan->CssPropertiesMnu->click();
+    Color_Scan->close();
+    const QByteArray written = readFile(settingsPath());
+    EXPECT_TRUE(
+        written.contains("[Options]\nHints=1\nToolBar=1\nSaveSettings=1\nCssNotation=hsl\nCssCustomProperties=1\n"))
+        << written.toStdString();
+    Application->Reset();
+
+    start();
+    EXPECT_TRUE(Color_Scan->CssHslMnu->checked());
+    EXPECT_FALSE(Color_Scan->CssHexMnu->checked());
+    EXPECT_TRUE(Color_Scan->CssPropertiesMnu->checked());
+    // Back to the program's own format: the keys stay, saying so.
+    Color_Scan->CssHexMnu->click();
+    Color_Scan->CssPropertiesMnu->click();
+    Color_Scan->close();
+    EXPECT_TRUE(readFile(settingsPath()).contains("CssNotation=hex\nCssCustomProperties=0\n"));
+    Application->Reset();
+
+    // A value the program does not know is its own format.
+    writeFile(settingsPath(), "[Options]\nCssNotation=lab\n");
+    start();
+    EXPECT_TRUE(Color_Scan->CssHexMnu->checked());
+}
+
+// A kill or a power cut at any point of the close's write leaves the old file
+// or the new one, whole, never a mix; and what the kill left beside it is
+// gone after the next write.
+TEST_F(SettingsTest, AKillAnywhereInTheClosesWriteLeavesTheOldFileOrTheNewOne)
+{
+    const QByteArray old = "; mine\n[Colors]\nBGCOLOR=111111\nTEXT=222222\n[Mine]\nkept=1\n[General]\nX=5\n";
+    writeFile(settingsPath(), old);
+    start();
+    Color_Scan->ProcString(QStringLiteral(R"(BGCOLOR="#336699" TEXT="#FFFFCC" LINK="#A0B0C0")"));
+    Color_Scan->move(20, 30);
+    const QDir folder = QFileInfo(settingsPath()).dir();
+
+    std::set<QByteArray> seen;
+    int point = 0;
+    for (;; ++point) {
+        writeFile(settingsPath(), old);
+        const TracedEnd end = killBeforeFileCall([] { Color_Scan->saveSettings(); }, point);
+        ASSERT_NE(end, TracedEnd::Failed) << "at point " << point;
+        if (end == TracedEnd::Finished)
+            break;
+        seen.insert(readFile(settingsPath()));
+        // The next run's close sweeps what this kill left.
+        Color_Scan->saveSettings();
+        EXPECT_EQ(
+            folder.entryList({QStringLiteral(".huewise-*")}, QDir::Files | QDir::Hidden | QDir::System), QStringList())
+            << "a temporary left by the kill at point " << point << " outlived the next write";
+    }
+    const QByteArray written = readFile(settingsPath());
+    EXPECT_EQ(written,
+        QByteArray("; mine\n[Colors]\nBGCOLOR=336699\nTEXT=FFFFCC\nLINK=A0B0C0\nVLINK=00FFFF\n[Mine]\nkept=1\n"
+                   "[General]\nX=20\nY=30\n[Options]\nHints=1\nToolBar=1\nSaveSettings=1\n"));
+    EXPECT_GT(point, 3) << "the write was not stopped inside";
+    for (const QByteArray& file : seen)
+        EXPECT_TRUE(file == old || file == written) << "a kill left this:\n" << file.toStdString();
 }
 
 } // namespace

@@ -173,9 +173,12 @@ TEST_F(TypedValuesTest, InvalidTextIsRefusedInPlaceWithNoBox)
         const char* keys;
         const char* shown;
     } cases[] = {
-        {&TColor_Scan::EditRedHex, "G", "00"}, // refused over the selection: the box keeps its text
+        // No colour name starts with Q: refused over the selection, the
+        // box keeps its text.
+        {&TColor_Scan::EditRedHex, "Q", "00"},
         {&TColor_Scan::EditRedHex, "3x3", "33"},
-        {&TColor_Scan::EditRedHex, "#33669900", "#336699"},
+        // Eight hex digits are the longest colour (#RRGGBBAA).
+        {&TColor_Scan::EditRedHex, "#336699001", "#33669900"},
         {&TColor_Scan::EditRedHex, "33#", "33"},
         {&TColor_Scan::EditRedDec, "256", "25"},
         {&TColor_Scan::EditRedDec, "1000", "100"},

@@ -117,6 +117,10 @@ const Step steps[] = {
             QTest::mouseClick(w.SBColor, Qt::LeftButton, {}, QPoint(12, 12));
             ASSERT_TRUE(answer.answered());
         }},
+    {"SuggestedColours", "Suggested Colors",
+        [](UndoTest&, TColor_Scan& w, const QTemporaryDir&) {
+            QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        }},
     {"NewColours", "New Colors",
         [](UndoTest&, TColor_Scan& w, const QTemporaryDir&) { ASSERT_TRUE(chooseFromMenu(w, Qt::Key_F, Qt::Key_N)); }},
     {"OpenColours", "Open Colors",

@@ -5,6 +5,7 @@
 
 #include "core/AsciiText.h"
 #include "core/ColorNotation.h"
+#include "core/CssWriter.h"
 #include "core/SchemeText.h"
 #include "platform/Clipboard.h"
 #include "platform/Label.h"
@@ -50,7 +51,7 @@ void TColor_Scan::VLinkLblDblClick(QObject*)
 void TColor_Scan::CopyCssClick(QObject*)
 {
     Clipboard().Clear();
-    Clipboard().setAsText(cssText(summaries()));
+    Clipboard().setAsText(cssText(summaries(), previewColors(), cssFormat()));
 }
 
 void TColor_Scan::SBPasteClick(QObject*)
@@ -60,12 +61,14 @@ void TColor_Scan::SBPasteClick(QObject*)
         showNotice(QStringLiteral("The program holding the clipboard did not answer; nothing was pasted."));
         return;
     }
-    asStep(QStringLiteral("Paste Scheme"), [&] { ProcString(upperCaseAscii(read.text)); });
+    asStep(QStringLiteral("Paste Scheme"), [&] { ProcString(upperCaseAscii(read.text), read.text); });
+    showPasteNotice();
 }
 
-void TColor_Scan::ProcString(QString Text)
+void TColor_Scan::ProcString(QString Text, const QString& CaseKept)
 {
-    const FoundValues found = findSchemeValues(Text);
+    const FoundValues found = findSchemeValues(Text, CaseKept);
+    pasteTaken_ = {};
     for (const TSchemeAttribute& attribute : attributes_) {
         const std::optional<FoundValue>& value = found[slotIndex(attribute.slot)];
         if (!value)
@@ -74,6 +77,7 @@ void TColor_Scan::ProcString(QString Text)
         // A value that is not hex stops here: the label keeps what was read,
         // everything before stays applied and nothing after is handled.
         showAttributeColor(attribute, notation::colorValue(attribute.summary->caption()));
+        pasteTaken_[static_cast<std::size_t>(slotIndex(attribute.slot))] = true;
         schemeChanged();
         if (attribute.button->checked())
             loadAttribute(attribute.slot);

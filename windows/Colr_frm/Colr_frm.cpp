@@ -29,6 +29,7 @@ TColor_Scan::TColor_Scan()
     applyDesign();
     applyTabOrder();
     wireEvents();
+    wireSuggestion();
 }
 
 void TColor_Scan::createControls()
@@ -112,6 +113,9 @@ void TColor_Scan::wireEvents()
     ContrastCheck1->OnClick = notify(&TColor_Scan::ContrastCheckClick);
     PickScreen1->OnClick = notify(&TColor_Scan::PickScreenClick);
     SBPick->OnClick = notify(&TColor_Scan::PickScreenClick);
+    for (TMenuItem* notation : {CssHexMnu, CssRgbMnu, CssHslMnu, CssOklchMnu})
+        notation->OnClick = notify(&TColor_Scan::CssNotationClick);
+    CssPropertiesMnu->OnClick = notify(&TColor_Scan::CssPropertiesClick);
 
     for (const TChannelRow& channel : channels_) {
         channel.bar->OnScroll = [this, &channel](QObject*, TScrollCode code, int&) { channelScrolled(channel, code); };

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include "core/CssWriter.h"
 #include "core/Exceptions.h"
 #include "core/Scheme.h"
+#include "core/SchemeRepair.h"
 #include "platform/Form.h"
 #include "platform/ScrollBar.h"
 
@@ -15,6 +17,7 @@
 #include <optional>
 
 class QUndoStack;
+class TBackgroundJob;
 class TColorDialog;
 class TContrastForm;
 class TEdit;
@@ -24,6 +27,7 @@ class TGroupBox;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
+class TNotice;
 class TPanel;
 class TRadioButton;
 class TScreenPicker;
@@ -157,7 +161,7 @@ public:
     // At the top of Edit: take a step of the scheme back, or do it again.
     TMenuItem* Undo1;
     TMenuItem* Redo1;
-    TMenuItem* N5;
+    TMenuItem* N6;
     void UndoClick(QObject* Sender);
     void RedoClick(QObject* Sender);
     QUndoStack* undoStack() const { return undoStack_; }
@@ -190,6 +194,30 @@ public:
     void CopyCssClick(QObject* Sender);
     void ContrastCheckClick(QObject* Sender);
 
+    // Edit, Apply Suggested Colors, after Copy Scheme as CSS: the nearest
+    // scheme that passes the checks, for what the Contrast window keeps and
+    // aims at (the background and AA until it is opened).
+    TMenuItem* ApplySuggested1;
+    // Restarted by every change; once the scheme rests the suggestion is
+    // worked out by SuggestionJob on a thread of its own, so neither a
+    // slider drag nor a key ever waits for it.
+    TTimer* SuggestionTimer;
+    TBackgroundJob* SuggestionJob;
+    void ApplySuggestedClick(QObject* Sender);
+    void SuggestionTimerTimer(QObject* Sender);
+    // The one way a whole scheme comes in at once, from the menu command and
+    // the Contrast window's Apply alike: all four colours as a paste takes
+    // them, into the strip, the preview and its samples, the sliders and
+    // boxes of the attribute being edited, the Contrast window and what
+    // screen readers hear.
+    void applySchemeColors(const SchemeColors& colors);
+    const repair::Locks& repairLocks() const { return repairLocks_; }
+    repair::Goal repairGoal() const { return repairGoal_; }
+    void setRepairChoice(const repair::Locks& locks, repair::Goal goal);
+    // For the scheme as it is now: worked out here if it changed since.
+    const repair::Suggestion& suggestion();
+    // Whether it is known without working it out.
+    bool suggestionKnown() const { return suggestion_.has_value(); }
     // After the other Edit items and the other buttons: a colour taken from
     // anywhere on the screen for the attribute being edited.
     TMenuItem* PickScreen1;
@@ -231,13 +259,38 @@ public:
     void SwitchToolBar();
     // Applies the colours a scheme text carries; raises EConvertError at the
     // first value that is not hexadecimal, with the attributes before it applied.
-    void ProcString(QString Text);
+    // `CaseKept` is the same text before the paste upper-cased it, from
+    // which style sheets are read (CSS names keep their case).
+    void ProcString(QString Text, const QString& CaseKept = QString());
     void SaveSettingsClick(QObject* Sender);
     void FormClose(QObject* Sender, TCloseAction& Action);
     void HlpHintsClick(QObject* Sender);
     void TmrSplashTimer(QObject* Sender);
     // Writes the settings file as closing does ("&Save Settings" honoured).
     void saveSettings();
+    // Keeps the custom colours for the next run, as closing does, when they
+    // changed since they were read at start.
+    void keepCustomColors();
+
+    // Options, CSS Format: the notation of Copy Scheme as CSS, one checked,
+    // and whether the colours go into custom properties.
+    TMenuItem* CssFormatMnu;
+    TMenuItem* CssHexMnu;
+    TMenuItem* CssRgbMnu;
+    TMenuItem* CssHslMnu;
+    TMenuItem* CssOklchMnu;
+    TMenuItem* N5;
+    TMenuItem* CssPropertiesMnu;
+    void CssNotationClick(QObject* Sender);
+    void CssPropertiesClick(QObject* Sender);
+    CssFormat cssFormat() const;
+    void setCssFormat(const CssFormat& format);
+
+    // What the last paste took, in slot order, and the balloon that says so.
+    const std::array<bool, 4>& pasteTaken() const { return pasteTaken_; }
+    TNotice* pasteNotice() const { return pasteNotice_; }
+    // After a paste: which attributes it took, or that it found no colours.
+    void showPasteNotice();
 
 private:
     void createControls();
@@ -290,6 +343,9 @@ private:
     std::optional<EConvertError> loadSettings();
     // What the settings file gets for an attribute: always a colour.
     QString storedValue(const TSchemeAttribute& attribute) const;
+    // The custom colours kept by the last run; the error of a kept file that
+    // is not taken, for the caller to report.
+    std::optional<Exception> loadKeptColors();
     // A stored position no screen shows goes to the middle of the primary one.
     void keepOnAScreen();
     void applyStoredOptions();
@@ -304,6 +360,14 @@ private:
     // A short word about what just happened, by the value strip; it needs
     // no answer and goes by itself.
     void showNotice(const QString& text);
+    void wireSuggestion();
+    void wireRepairControls();
+    // The scheme changed: the suggestion is worked out again once it rests.
+    void suggestionStale();
+    // In the background, unless it is known already.
+    void workOutSuggestion();
+    // A known suggestion into the menu item's state and an open Contrast window.
+    void showSuggestion();
 
     std::array<TSchemeAttribute, 4> attributes_{};
     std::array<TChannelRow, 3> channels_{};
@@ -319,6 +383,17 @@ private:
     // Where the Contrast window was last placed, to tell when it was moved.
     std::optional<QPoint> contrastPlacedAt_;
     bool contrastMoved_ = false;
+    std::array<bool, 4> pasteTaken_{};
+    TNotice* pasteNotice_ = nullptr;
+    repair::Locks repairLocks_ = repair::defaultLocks;
+    repair::Goal repairGoal_ = repair::Goal::AA;
+    std::optional<repair::Suggestion> suggestion_;
+    // Counts the scheme's changes, so an answer for an older one is let go.
+    int suggestionRound_ = 0;
+    // What the kept file holds, as read at start or last written.
+    QStringList keptColors_;
+    // A kept file that could not be taken is left alone for the whole run.
+    bool keptColorsRefused_ = false;
 };
 
 // The one-letter marker of the attribute being edited: B, T, L or V.

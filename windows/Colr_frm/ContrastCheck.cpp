@@ -7,6 +7,7 @@
 #include "platform/Design.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Timer.h"
 #include "windows/Contrast_frm/Contrast_frm.h"
 
 #include <QUndoStack>
@@ -35,6 +36,7 @@ TColor_Scan::~TColor_Scan()
 void TColor_Scan::schemeChanged()
 {
     describePreview();
+    suggestionStale();
     if (!ContrastForm || !ContrastForm->isVisible())
         return;
     // The colour values, not the summary texts: what the preview shows.
@@ -83,8 +85,13 @@ void TColor_Scan::ContrastCheckClick(QObject*)
         // Beside this window, not in the middle of the screen over it.
         ContrastForm->setPosition(TPosition::poDesigned);
         closeOnEscape(*ContrastForm);
+        wireRepairControls();
     }
     placeContrastForm();
     ContrastForm->Show();
     schemeChanged();
+    // Opening the window is no drag: the suggestion comes with it.
+    SuggestionTimer->setEnabled(false);
+    suggestion();
+    showSuggestion();
 }

@@ -3,7 +3,9 @@
 
 #include "windows/Colr_frm/Colr_frm.h"
 
+#include "core/AsciiText.h"
 #include "core/ColorNotation.h"
+#include "core/CssColorReader.h"
 #include "core/TypedValue.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -151,12 +153,22 @@ QString TColor_Scan::levelStepName(const TChannelRow& channel) const
 void TColor_Scan::hexTyped(const TChannelRow& channel)
 {
     const QString text = channel.hexBox->text();
-    if (const auto level = typed::hexLevel(text))
+    QString compact = text;
+    compact.removeIf([](QChar c) { return isAsciiBlank(c.unicode()); });
+    if (const auto level = typed::hexLevel(compact)) {
         asStep(
             levelStepName(channel), [&] { moveChannelTo(channel, *level); }, stateBeforeTyping(channel));
-    else if (const auto color = typed::wholeColor(text))
+    } else if (const auto color = typed::wholeColor(compact)) {
         asStep(
             QStringLiteral("Typed Color"), [&] { moveChannelsTo(colorValue(*color)); }, stateBeforeTyping(channel));
+    } else {
+        // A colour with alpha shows over what lies below it: the white of
+        // the page under the background, the background under the rest.
+        const TColor under = ActiveProperty == attribute(SchemeSlot::BGCOLOR).letter ? clWhite : ColorPanel->color();
+        if (const auto css = typedCssColor(text, under))
+            asStep(
+                QStringLiteral("Typed Color"), [&] { moveChannelsTo(*css); }, stateBeforeTyping(channel));
+    }
 }
 
 void TColor_Scan::decimalTyped(const TChannelRow& channel)

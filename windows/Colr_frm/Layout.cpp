@@ -167,12 +167,17 @@ void TColor_Scan::applyDesign()
         channel.bar->setMax(255);
         channel.bar->setPosition(0);
         // The boxes take typed values: two hex digits, or a whole colour
-        // (#RRGGBB is the longest), and 0 to 255.
-        channel.hexBox->setMaxLength(7);
+        // (#RRGGBB, or any colour value the paste reads, such as
+        // "rgb(58 110 165)" or "oklch(0.6 0.1 250)"), and 0 to 255.
+        channel.hexBox->setMaxLength(120);
+        channel.hexBox->setKeepsBlanks(true);
         channel.hexBox->setRule([](const QString& text) {
-            if (typed::hexLevel(text) || typed::wholeColor(text))
-                return TTextCheck::Complete;
-            return typed::hexEntryPrefix(text) ? TTextCheck::Partial : TTextCheck::Refused;
+            switch (typed::hexBoxEntry(text)) {
+            case typed::Entry::Complete: return TTextCheck::Complete;
+            case typed::Entry::Partial: return TTextCheck::Partial;
+            case typed::Entry::Refused: break;
+            }
+            return TTextCheck::Refused;
         });
         channel.hexBox->setRefusalHint(QStringLiteral("00 to FF, or a whole colour such as #336699"));
         channel.decimalBox->setMaxLength(3);

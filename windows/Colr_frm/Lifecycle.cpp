@@ -13,12 +13,17 @@ void TColor_Scan::FormCreate(QObject*)
 {
     ActiveProperty = u'B';
     const std::optional<EConvertError> unreadable = loadSettings();
+    const std::optional<Exception> keptColorsRefused = loadKeptColors();
     ProcString(startupSchemeText(summaries()));
     // The options apply whatever a colour held, so the check marks and the
     // layout always agree; a bad colour is reported once all is in place.
     applyStoredOptions();
+    if (unreadable && keptColorsRefused)
+        Application->ShowException(keptColorsRefused->message());
     if (unreadable)
         throw *unreadable;
+    if (keptColorsRefused)
+        throw *keptColorsRefused;
 }
 
 void TColor_Scan::FormClose(QObject*, TCloseAction&)
@@ -26,6 +31,7 @@ void TColor_Scan::FormClose(QObject*, TCloseAction&)
     // A settings file that cannot be written is reported once and left as it
     // was; the program still ends as asked, or only a kill would end it.
     Application->dispatch([this] { saveSettings(); });
+    Application->dispatch([this] { keepCustomColors(); });
     // The splash window is the application's main form: closing it ends the
     // program.
     FormSplash->Close();

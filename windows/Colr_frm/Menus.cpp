@@ -32,7 +32,7 @@ const MenuEntry menuEntries[] = {
     {&T::Edit1, nullptr, "&Edit", "", false},
     {&T::Undo1, &T::Edit1, "U&ndo", "Take back the last change of the scheme.", false},
     {&T::Redo1, &T::Edit1, "&Redo", "Make again the change taken back.", false},
-    {&T::N5, &T::Edit1, "-", "", false},
+    {&T::N6, &T::Edit1, "-", "", false},
     {&T::CopyScheme1, &T::Edit1, "&Copy Scheme", "Copy Color Scheme to Clipboard.", false},
     {&T::PasteScheme1, &T::Edit1, "&Paste Scheme", "Paste Color Scheme from Clipboard.", false},
     {&T::CustomColor1, &T::Edit1, "C&ustom Color", "", false},
@@ -50,9 +50,18 @@ const MenuEntry menuEntries[] = {
     {&T::HlpAbout, &T::Help1, "&About...", "", false},
     {&T::N3, &T::Edit1, "-", "", false},
     {&T::CopyCss1, &T::Edit1, "Copy Scheme as CS&S", "Copy Color Scheme to Clipboard as CSS.", false},
-    {&T::PickScreen1, &T::Edit1, "P&ick from Screen", "Pick a colour from the screen", false},
     {&T::N4, &T::OptionsMnu, "-", "", false},
     {&T::ContrastCheck1, &T::OptionsMnu, "&Contrast Check...", "", false},
+    {&T::CssFormatMnu, &T::OptionsMnu, "CSS &Format", "", false},
+    {&T::CssHexMnu, &T::CssFormatMnu, "&Hex", "Copy Scheme as CSS writes #RRGGBB.", true},
+    {&T::CssRgbMnu, &T::CssFormatMnu, "&rgb()", "Copy Scheme as CSS writes rgb().", false},
+    {&T::CssHslMnu, &T::CssFormatMnu, "h&sl()", "Copy Scheme as CSS writes hsl().", false},
+    {&T::CssOklchMnu, &T::CssFormatMnu, "&oklch()", "Copy Scheme as CSS writes oklch().", false},
+    {&T::N5, &T::CssFormatMnu, "-", "", false},
+    {&T::CssPropertiesMnu, &T::CssFormatMnu, "&Custom Properties",
+        "Copy Scheme as CSS sets --page-background and the others.", false},
+    {&T::ApplySuggested1, &T::Edit1, "&Apply Suggested Colors", "Apply the suggested passing colors.", false},
+    {&T::PickScreen1, &T::Edit1, "P&ick from Screen", "Pick a colour from the screen", false},
 };
 
 // The keys people expect, Qt's standard ones where there is one; the named
@@ -76,6 +85,7 @@ const ShortcutEntry shortcutEntries[] = {
     {&T::PickScreen1, std::nullopt, "Ctrl+Shift+P", nullptr},
     {&T::Undo1, QKeySequence::Undo, "Ctrl+Z", nullptr},
     {&T::Redo1, QKeySequence::Redo, "Ctrl+Shift+Z", "Ctrl+Y"},
+    {&T::ApplySuggested1, std::nullopt, "Ctrl+Shift+A", nullptr},
     {&T::HlpUsage, QKeySequence::HelpContents, "F1", nullptr},
 };
 

@@ -37,6 +37,9 @@ std::optional<EConvertError> TColor_Scan::loadSettings()
     HlpHints->setChecked(ini.ReadBool(options, QStringLiteral("Hints"), true));
     ToolBarMnu->setChecked(ini.ReadBool(options, QStringLiteral("ToolBar"), true));
     SaveSettings->setChecked(ini.ReadBool(options, QStringLiteral("SaveSettings"), true));
+    setCssFormat(
+        {cssNotationNamed(ini.ReadString(options, QStringLiteral("CssNotation"), QString())).value_or(CssNotation::Hex),
+            ini.ReadBool(options, QStringLiteral("CssCustomProperties"), false)});
     move(ini.ReadInteger(general, QStringLiteral("X"), 0), y());
     move(x(), ini.ReadInteger(general, QStringLiteral("Y"), 0));
     keepOnAScreen();
@@ -61,12 +64,21 @@ QString TColor_Scan::storedValue(const TSchemeAttribute& attribute) const
 void TColor_Scan::saveSettings()
 {
     TIniFile ini(settingsFile);
+    // All the keys of one close reach the file together, as one replacement.
+    ini.CollectWrites();
     if (SaveSettings->checked()) {
         for (const TSchemeAttribute& attribute : attributes_)
             ini.WriteString(colors, keyword(attribute.slot), storedValue(attribute));
         ini.WriteBool(options, QStringLiteral("Hints"), HlpHints->checked());
         ini.WriteBool(options, QStringLiteral("ToolBar"), ToolBarMnu->checked());
         ini.WriteBool(options, QStringLiteral("SaveSettings"), SaveSettings->checked());
+        // The CSS format's keys appear once a format other than the program's
+        // own is chosen, so a file that never had them keeps its shape.
+        const CssFormat css = cssFormat();
+        if (css.notation != CssNotation::Hex || !ini.ReadString(options, QStringLiteral("CssNotation"), {}).isEmpty())
+            ini.WriteString(options, QStringLiteral("CssNotation"), cssNotationName(css.notation));
+        if (css.customProperties || !ini.ReadString(options, QStringLiteral("CssCustomProperties"), {}).isEmpty())
+            ini.WriteBool(options, QStringLiteral("CssCustomProperties"), css.customProperties);
         ini.WriteInteger(general, QStringLiteral("X"), x());
         ini.WriteInteger(general, QStringLiteral("Y"), y());
     } else {
@@ -78,6 +90,7 @@ void TColor_Scan::saveSettings()
         ini.WriteBool(options, QStringLiteral("Hints"), StartupSnapshot.Hints);
         ini.WriteBool(options, QStringLiteral("SaveSettings"), SaveSettings->checked());
     }
+    ini.UpdateFile();
 }
 
 void TColor_Scan::SaveSettingsClick(QObject*)
