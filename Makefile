@@ -29,6 +29,9 @@ TEST_PACKAGES := libgtest-dev libgmock-dev xvfb xauth xdotool xclip x11-utils im
 	python3 python3-xlib desktop-file-utils appstream dpkg-dev weston clang libclang-rt-14-dev \
 	clang-format-14 git reuse man-db groff-base dbus at-spi2-core python3-pyatspi \
 	qt6-base-private-dev libbenchmark-dev
+# Pick from Screen on Wayland: a stand-in desktop portal (python-dbusmock) and
+# wl-paste, which reads the Wayland clipboard.
+TEST_PACKAGES += python3-dbusmock wl-clipboard
 PACKAGES := $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -187,8 +187,7 @@ void TApplication::ShowException(const QString& message)
     QString text = message;
     if (!text.endsWith(u'.'))
         text += u'.';
-    // No one is there to answer a box while the session ends or saves.
-    if (endingSession_ || savingSession_) {
+    if (unattended()) {
         std::fprintf(stderr, "huewise: %s\n", text.toLocal8Bit().constData());
         return;
     }

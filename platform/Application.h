@@ -40,6 +40,8 @@ public:
     int Run();
     void Terminate();
     bool terminated() const { return terminated_; }
+    // While the session ends or saves, no one is there to answer a box.
+    bool unattended() const { return endingSession_ || savingSession_; }
 
     // Runs one of the program's handlers. An exception leaving it ends the
     // handler there and is shown in the default error box; it never reaches Qt.

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 TModalResult MessageDlg(const QString& message, TMsgDlgType)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), message);
@@ -22,4 +24,15 @@ TModalResult MessageDlg(const QString& message, TMsgDlgType)
     if (Application->terminated())
         return TModalResult::mrNo;
     return box.clickedButton() == yes ? TModalResult::mrYes : TModalResult::mrNo;
+}
+
+void ShowMessage(const QString& message, const QString& details)
+{
+    if (Application->unattended()) {
+        std::fprintf(stderr, "huewise: %s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, Application->title(), message, QMessageBox::Ok);
+    box.setInformativeText(details);
+    box.exec();
 }

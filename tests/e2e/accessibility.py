@@ -91,6 +91,7 @@ expected_roles = {
     "Colour dialog": pyatspi.ROLE_PUSH_BUTTON,
     "Help": pyatspi.ROLE_PUSH_BUTTON,
     "Quit": pyatspi.ROLE_PUSH_BUTTON,
+    "Pick from screen": pyatspi.ROLE_PUSH_BUTTON,
     "Red hexadecimal": pyatspi.ROLE_TEXT,
     "Green decimal": pyatspi.ROLE_TEXT,
     "Preview": pyatspi.ROLE_IMAGE,

@@ -25,11 +25,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is $(field Architecture)"
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6 \
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libstdc++6 libc6 \
     qt6-qpa-plugins qt6-wayland fonts-wine fonts-liberation2 fonts-dejavu-core; do
     grep -qx "$dep" <<<"$depends" || fail "Depends lacks $dep: $(field Depends)"
 done
 grep -q asan <<<"$depends" && fail "a sanitizer build was packaged: $(field Depends)"
+[ "$(field Recommends)" = xdg-desktop-portal ] || fail "Recommends is [$(field Recommends)], not xdg-desktop-portal"
 
 sizes="16 32 48 64 128 256"
 expected=$( {

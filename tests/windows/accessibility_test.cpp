@@ -18,6 +18,7 @@
 #include "support/Dialogs.h"
 #include "support/ModalAnswer.h"
 #include "support/ShowWindow.h"
+#include "support/StandInPicker.h"
 #include "windows/About/About.h"
 #include "windows/Colr_frm/Colr_frm.h"
 #include "windows/Contrast_frm/Contrast_frm.h"
@@ -166,6 +167,7 @@ TEST_F(AccessibilityTest, MainWindowControlsHaveTheirNamesRolesAndDescriptions)
         {w.SBColor, QAccessible::Button, "Colour dialog", "View custom colors."},
         {w.SBHelp, QAccessible::Button, "Help", "Help.  What's going on here?"},
         {w.SBQuit, QAccessible::Button, "Quit", "Bye! Bye!"},
+        {w.SBPick, QAccessible::Button, "Pick from screen", "Pick a colour from the screen"},
         {w.EditRedHex, QAccessible::EditableText, "Red hexadecimal", "Two hexadecimal digits"},
         {w.EditGreenHex, QAccessible::EditableText, "Green hexadecimal", "#RRGGBB"},
         {w.EditBlueHex, QAccessible::EditableText, "Blue hexadecimal", "Enter applies it."},
@@ -267,6 +269,24 @@ TEST_F(AccessibilityTest, EveryWayOfChangingTheSchemeRedescribesThePreview)
     EXPECT_EQ(descriptionOf(w.ColorPanel),
         QStringLiteral("Background blue #336699, text dark blue #102030, link dark cyan #008080, "
                        "visited link cyan #00FFFF."));
+}
+
+TEST_F(AccessibilityTest, APickFromTheScreenIsHeardAsANoticeAndAsTheNewPreview)
+{
+    delete w.ScreenPicker;
+    auto* picker = new StandInPicker(&w);
+    picker->portal = {TPortalOutcome::Picked, rgbColor(0x33, 0x66, 0x99), {}};
+    w.ScreenPicker = picker;
+    QTest::mouseClick(w.RBText, Qt::LeftButton, {}, QPoint(6, 8));
+    heard.clear();
+    ASSERT_TRUE(chooseFromMenu(w, Qt::Key_E, Qt::Key_I));
+    TNotice* notice = w.pasteNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(nameOf(notice), QStringLiteral("Picked blue #336699 for the text."));
+    EXPECT_TRUE(wasHeard(notice, QAccessible::Alert));
+    EXPECT_EQ(descriptionOf(w.ColorPanel), schemeNowShown());
+    EXPECT_TRUE(descriptionOf(w.ColorPanel).contains(QStringLiteral("text blue #336699")));
+    EXPECT_TRUE(wasHeard(w.ColorPanel, QAccessible::DescriptionChanged));
 }
 
 TEST_F(AccessibilityTest, SwitchingTheAttributeRedescribesTheSliders)

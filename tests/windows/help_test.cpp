@@ -139,7 +139,8 @@ TEST_F(HelpTest, MorePageNamesWhatTheFiveBeforeItLeaveOut)
     for (const char* topic : {"Contrast Check", "Copy Scheme as CSS", "Typing values", "Enter", "Esc", "#336699",
              "Ctrl+C", "Ctrl+V", "Ctrl+Shift+C", "F1", "Ctrl+Q", "Ctrl+Shift+S", "PgUp", "Undo", "Ctrl+Z", "Redo",
              "Paste takes a whole page", "a BODY tag", "attribute text", "CSS with oklch()", "color names",
-             "short forms", "Apply Suggested Colors", "Ctrl+Shift+A", "huewise --check"})
+             "short forms", "Apply Suggested Colors", "Ctrl+Shift+A", "huewise --check", "Pick from Screen",
+             "Ctrl+Shift+P", "eyedropper", "portal", "Wayland", "magnifier", "ten with Shift"})
         EXPECT_TRUE(more.contains(QLatin1String(topic))) << topic;
 }
 

@@ -24,6 +24,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 class MainWindowTest : public ::testing::Test {
@@ -51,7 +53,8 @@ TEST_F(MainWindowTest, EveryControlStandsWhereDesignedWithItsCaptionAndHint)
     const char* copy = "Double-Click here to copy to clipboard!";
     const Expected expected[] = {
         {"PnlMain", w.PnlMain, w.client(), 0, 0, 412, 320, "", ""},
-        {"PanelSB", w.PanelSB, w.PnlMain, -1, 1, 128, 25, "", ""},
+        // Wider by the sixth button; where it starts is as designed.
+        {"PanelSB", w.PanelSB, w.PnlMain, -1, 1, 153, 25, "", ""},
         {"ColorPanel", w.ColorPanel, w.PnlMain, 32, 32, 345, 137, "", "Press Mouse Button here for Custom Colors!"},
         {"GBProperty", w.GBProperty, w.PnlMain, 288, 184, 89, 97, "Property", ""},
         {"PanelDigit", w.PanelDigit, w.PnlMain, 1, 294, 410, 25, "", "Current Scheme."},
@@ -96,6 +99,7 @@ TEST_F(MainWindowTest, EveryControlStandsWhereDesignedWithItsCaptionAndHint)
         {"SBColor", w.SBColor, w.PanelSB, 52, 0, 25, 25, "", "View custom colors."},
         {"SBHelp", w.SBHelp, w.PanelSB, 77, 0, 25, 25, "", "Help.  What's going on here?"},
         {"SBQuit", w.SBQuit, w.PanelSB, 102, 0, 25, 25, "", "Bye! Bye!"},
+        {"SBPick", w.SBPick, w.PanelSB, 127, 0, 25, 25, "", "Pick a colour from the screen"},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.name);
@@ -253,7 +257,7 @@ TEST_F(MainWindowTest, ToolBarButtonsCarryTheirGlyphs)
     const struct {
         TSpeedButton* button;
         int images;
-    } buttons[] = {{w.SBCopy, 2}, {w.SBPaste, 2}, {w.SBColor, 4}, {w.SBHelp, 2}, {w.SBQuit, 4}};
+    } buttons[] = {{w.SBCopy, 2}, {w.SBPaste, 2}, {w.SBColor, 4}, {w.SBHelp, 2}, {w.SBQuit, 4}, {w.SBPick, 2}};
     for (const auto& b : buttons)
         EXPECT_EQ(b.button->numGlyphs(), b.images) << b.button->hint().toStdString();
 }
@@ -314,6 +318,26 @@ TEST(MainWindowMenus, HoldTheirItemsInOrderWithTheDesignedCheckMarks)
             EXPECT_EQ(items[i]->hint(), QLatin1String(expected[i].hint));
             EXPECT_EQ(items[i]->checked(), expected[i].checked);
             EXPECT_EQ(items[i]->action()->isSeparator(), expected[i].caption == std::string("-"));
+        }
+    }
+}
+
+TEST(MainWindowMenus, NoTwoItemsOfAMenuShareAnAccessKey)
+{
+    // Qt only moves between the items that share a key, so Alt+E, P would
+    // no longer paste at once.
+    TColor_Scan w;
+    std::vector<std::vector<TMenuItem*>> menus{w.MainMenu->items()};
+    for (TMenuItem* menu : w.MainMenu->items())
+        menus.push_back(menu->items());
+    for (const auto& items : menus) {
+        std::map<int, QString> taken;
+        for (TMenuItem* item : items) {
+            const QKeySequence key = QKeySequence::mnemonic(item->caption());
+            if (key.isEmpty())
+                continue;
+            const auto [at, fresh] = taken.emplace(key[0].toCombined(), item->caption());
+            EXPECT_TRUE(fresh) << item->caption().toStdString() << " shares its key with " << at->second.toStdString();
         }
     }
 }

@@ -43,6 +43,7 @@ TEST(MenuShortcuts, EachItemShowsItsKeyWithQtsStandardOnesBeside)
         {w.PasteScheme1, "Ctrl+V", {"Shift+Ins"}},
         {w.CopyCss1, "Ctrl+Shift+C", {}},
         {w.ApplySuggested1, "Ctrl+Shift+A", {}},
+        {w.PickScreen1, "Ctrl+Shift+P", {}},
         {w.HlpUsage, "F1", {}},
     };
     std::vector<QKeySequence> all;

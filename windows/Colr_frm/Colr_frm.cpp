@@ -11,6 +11,7 @@
 #include "platform/Menu.h"
 #include "platform/Panel.h"
 #include "platform/RadioButton.h"
+#include "platform/ScreenPicker.h"
 #include "platform/ScrollBar.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
@@ -37,6 +38,7 @@ void TColor_Scan::createControls()
     SaveDialog = new TSaveDialog(this);
     OpenDialog = new TOpenDialog(this);
     TmrSplash = new TTimer(this);
+    ScreenPicker = new TScreenPicker(this);
 
     PnlMain = new TPanel(client());
     PanelDigit = new TPanel(PnlMain);
@@ -59,7 +61,7 @@ void TColor_Scan::createControls()
         *label = new TLabel(ColorPanel);
 
     PanelSB = new TPanel(PnlMain);
-    for (TSpeedButton** button : {&SBCopy, &SBPaste, &SBColor, &SBHelp, &SBQuit})
+    for (TSpeedButton** button : {&SBCopy, &SBPaste, &SBColor, &SBHelp, &SBQuit, &SBPick})
         *button = new TSpeedButton(PanelSB);
 
     LblColor = new TLabel(PnlMain);
@@ -109,6 +111,8 @@ void TColor_Scan::wireEvents()
     Undo1->OnClick = notify(&TColor_Scan::UndoClick);
     Redo1->OnClick = notify(&TColor_Scan::RedoClick);
     ContrastCheck1->OnClick = notify(&TColor_Scan::ContrastCheckClick);
+    PickScreen1->OnClick = notify(&TColor_Scan::PickScreenClick);
+    SBPick->OnClick = notify(&TColor_Scan::PickScreenClick);
     for (TMenuItem* notation : {CssHexMnu, CssRgbMnu, CssHslMnu, CssOklchMnu})
         notation->OnClick = notify(&TColor_Scan::CssNotationClick);
     CssPropertiesMnu->OnClick = notify(&TColor_Scan::CssPropertiesClick);

@@ -30,6 +30,7 @@ class TMenuItem;
 class TNotice;
 class TPanel;
 class TRadioButton;
+class TScreenPicker;
 class TSpeedButton;
 class TTimer;
 
@@ -217,6 +218,12 @@ public:
     const repair::Suggestion& suggestion();
     // Whether it is known without working it out.
     bool suggestionKnown() const { return suggestion_.has_value(); }
+    // After the other Edit items and the other buttons: a colour taken from
+    // anywhere on the screen for the attribute being edited.
+    TMenuItem* PickScreen1;
+    TSpeedButton* SBPick;
+    TScreenPicker* ScreenPicker;
+    void PickScreenClick(QObject* Sender);
 
     void ColorPanelClick(QObject* Sender);
     void OpenMnuClick(QObject* Sender);
@@ -305,6 +312,9 @@ private:
     // The bar's level into its boxes, the working colour rebuilt from the
     // three hex boxes and handed to the attribute being edited.
     void scrollChannel(const TChannelRow& channel);
+    // A colour taken whole, from the colour dialog or the screen: spread over
+    // the sliders and boxes and given to the attribute being edited.
+    void takeColor(TColor color);
     // The three hex boxes as one scheme value.
     QString hexBoxesColor() const;
     // Bar and both boxes at a level, with no handler run.

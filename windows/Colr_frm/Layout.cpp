@@ -69,7 +69,7 @@ void TColor_Scan::applyDesign()
         },
         {
             {PnlMain, {0, 0, 412, 320}, {}, {}, {"Colour scheme"}},
-            {PanelSB, {-1, 1, 128, 25}, {}, {}, {"Tool bar", {}, QAccessible::ToolBar}},
+            {PanelSB, {-1, 1, 153, 25}, {}, {}, {"Tool bar", {}, QAccessible::ToolBar}},
             // Its description, the scheme in words, follows every change.
             {ColorPanel, {32, 32, 345, 137}, {}, "Press Mouse Button here for Custom Colors!",
                 {"Preview", {}, QAccessible::Graphic}, {}, page},
@@ -128,6 +128,7 @@ void TColor_Scan::applyDesign()
             {SBColor, {52, 0, 25, 25}, {}, "View custom colors.", {"Colour dialog"}},
             {SBHelp, {77, 0, 25, 25}, {}, "Help.  What's going on here?", {"Help"}},
             {SBQuit, {102, 0, 25, 25}, {}, "Bye! Bye!", {"Quit"}},
+            {SBPick, {127, 0, 25, 25}, {}, "Pick a colour from the screen", {"Pick from screen"}},
         });
     move(273, 222);
     setShowHint(true);
@@ -203,6 +204,7 @@ void TColor_Scan::applyDesign()
         {SBColor, "color", 4},
         {SBHelp, "help", 2},
         {SBQuit, "quit", 4},
+        {SBPick, "pick", 2},
     };
     for (const auto& g : glyphs)
         g.button->setGlyph(QPixmap(QStringLiteral(":/glyphs/%1.xpm").arg(QLatin1String(g.glyph))), g.images);

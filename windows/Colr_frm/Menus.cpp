@@ -61,6 +61,7 @@ const MenuEntry menuEntries[] = {
     {&T::CssPropertiesMnu, &T::CssFormatMnu, "&Custom Properties",
         "Copy Scheme as CSS sets --page-background and the others.", false},
     {&T::ApplySuggested1, &T::Edit1, "&Apply Suggested Colors", "Apply the suggested passing colors.", false},
+    {&T::PickScreen1, &T::Edit1, "P&ick from Screen", "Pick a colour from the screen", false},
 };
 
 // The keys people expect, Qt's standard ones where there is one; the named
@@ -81,6 +82,7 @@ const ShortcutEntry shortcutEntries[] = {
     {&T::CopyScheme1, QKeySequence::Copy, "Ctrl+C", "Ctrl+Ins"},
     {&T::PasteScheme1, QKeySequence::Paste, "Ctrl+V", "Shift+Ins"},
     {&T::CopyCss1, std::nullopt, "Ctrl+Shift+C", nullptr},
+    {&T::PickScreen1, std::nullopt, "Ctrl+Shift+P", nullptr},
     {&T::Undo1, QKeySequence::Undo, "Ctrl+Z", nullptr},
     {&T::Redo1, QKeySequence::Redo, "Ctrl+Shift+Z", "Ctrl+Y"},
     {&T::ApplySuggested1, std::nullopt, "Ctrl+Shift+A", nullptr},

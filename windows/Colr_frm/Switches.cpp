@@ -43,7 +43,7 @@ void TColor_Scan::SwitchHints()
     TControl* const switched[] = {ColorPanel, LblText, LblLink, LblVLink, ScrollRed, ScrollGreen, ScrollBlue,
         EditRedHex, EditGreenHex, EditBlueHex, EditRedDec, EditGreenDec, EditBlueDec, RBBGColor, RBText, RBLink,
         RBVlink, BGLbl, TextLbl, LinkLbl, VLinkLbl, LblBGSum, LblTextSum, LblLinkSum, LblVlinkSum, PanelDigit, SBCopy,
-        SBPaste, SBColor, SBHelp, SBQuit, HexLbl, DecLbl};
+        SBPaste, SBColor, SBHelp, SBQuit, SBPick, HexLbl, DecLbl};
     for (TControl* control : switched)
         control->setShowHint(HlpHints->checked());
 }

@@ -134,6 +134,14 @@ const char* const moreLines[] = {
     "",
     "huewise --check FILE checks saved pages from a terminal; see",
     "huewise --help.",
+    "",
+    "Pick from Screen (Edit menu, Ctrl+Shift+P, or the eyedropper",
+    "button) takes the color of any pixel on the screen for the",
+    "property being edited. Where the desktop has a portal, the",
+    "desktop lets you pick; that is the way on Wayland. On X11",
+    "without one, a magnifier follows the mouse: the arrows move it",
+    "one pixel, ten with Shift; a click or Enter takes the color,",
+    "Esc or a right click cancels. Undo takes a pick back.",
 };
 
 // Tabs with less room beside their captions, so that six fit the window.
