@@ -21,15 +21,17 @@ namespace {
 constexpr double below = -1.0;
 constexpr double above = 2.0;
 
-// The cube root of a cone response, 0 to 1, to about the last bit: a first
-// guess from the bits (a third of the exponent), then three Halley steps.
-// The library's is a good part of the search's time.
-double cubeRoot(double x)
+// The cube root of a cone response, 0 to 1: a first guess from the bits (a
+// third of the exponent, a few per cent off), then Halley steps, each of
+// which about cubes the error: three reach the last bit, two are within
+// 1e-12, which is all a box's bound needs. The library's is a good part of
+// the search's time.
+double cubeRoot(double x, int steps = 3)
 {
     if (x <= 0)
         return 0;
     double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) / 3 + 0x2A9F7893782DA1CEull);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < steps; ++i) {
         const double y3 = y * y * y;
         y *= (y3 + 2 * x) / (2 * y3 + x);
     }
@@ -208,8 +210,8 @@ private:
         // between the mixes of their extremes taken with the signs of the mix.
         std::array<double, 3> lowRoots{}, highRoots{};
         for (int cone = 0; cone < 3; ++cone) {
-            lowRoots[cone] = cubeRoot(terms_.response(cone, r, g, b));
-            highRoots[cone] = cubeRoot(terms_.response(cone, r + size - 1, g + size - 1, b + size - 1));
+            lowRoots[cone] = cubeRoot(terms_.response(cone, r, g, b), 2);
+            highRoots[cone] = cubeRoot(terms_.response(cone, r + size - 1, g + size - 1, b + size - 1), 2);
         }
         double sum = 0;
         for (int i = 0; i < 3; ++i) {
@@ -307,12 +309,19 @@ bool allows(const Allowed& allowed, TColor color)
 
 std::optional<TColor> nearestAllowed(TColor original, const Allowed& allowed, std::optional<TColor> known)
 {
+    return nearestAllowedWithin(original, allowed, known, std::numeric_limits<double>::infinity());
+}
+
+std::optional<TColor> nearestAllowedWithin(
+    TColor original, const Allowed& allowed, std::optional<TColor> known, double limit)
+{
     if (allows(allowed, original))
         return original;
     // A colour known to be allowed bounds the search: nothing farther can win.
-    double limit = std::numeric_limits<double>::infinity();
-    if (known && allows(allowed, *known))
+    if (known && allows(allowed, *known) && deltaEOK(original, *known) <= limit)
         limit = deltaEOK(original, *known) + 1e-6;
+    else
+        known.reset();
     const std::optional<TColor> found = Search(original, allowed, limit).run();
     return found ? found : known;
 }

@@ -51,6 +51,12 @@ bool allows(const Allowed& allowed, TColor color);
 std::optional<TColor> nearestAllowed(
     TColor original, const Allowed& allowed, std::optional<TColor> known = std::nullopt);
 
+// The same, looking no farther than `limit`: none when no allowed colour
+// lies that near. A caller that only wants an answer nearer than one it has
+// is spared the rest of the cube.
+std::optional<TColor> nearestAllowedWithin(
+    TColor original, const Allowed& allowed, std::optional<TColor> known, double limit);
+
 // Whether any 8-bit colour is allowed: the same search, stopping at the
 // first it meets.
 bool anyAllowed(const Allowed& allowed);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -149,10 +150,16 @@ struct Profile {
         L0 = float(lab.L);
         a0 = float(lab.a);
         b0 = float(lab.b);
-        const std::size_t n = lattice().size();
-        std::vector<float> distances(n);
-        for (std::size_t i = 0; i < n; ++i)
-            distances[i] = distance(i);
+        const Lattice& grid = lattice();
+        const std::size_t n = grid.size();
+        // One plain loop over the three columns, which the compiler can
+        // vectorise; left uninitialised, as every entry is written.
+        const std::unique_ptr<float[]> distances(new float[n]);
+        const float *gridL = grid.L.data(), *gridA = grid.a.data(), *gridB = grid.b.data();
+        for (std::size_t i = 0; i < n; ++i) {
+            const float dL = gridL[i] - L0, da = gridA[i] - a0, db = gridB[i] - b0;
+            distances[i] = dL * dL + da * da + db * db;
+        }
         float least = std::numeric_limits<float>::infinity();
         for (std::size_t i = 0; i < n; ++i) {
             if (distances[i] < least) {
@@ -424,8 +431,9 @@ private:
 // share the colours an attribute is checked against.
 class NearestCache {
 public:
+    // None also when the nearest lies farther than `limit`.
     std::optional<TColor> nearest(int slot, const SchemeColors& colors, const SchemeColors& scheme,
-        const std::vector<Vision>& visions, TColor known)
+        const std::vector<Vision>& visions, TColor known, double limit)
     {
         // Only the partners' colours decide the answer.
         SchemeColors key{};
@@ -435,8 +443,10 @@ public:
         if (found != answers_.end())
             return found->second;
         const std::optional<TColor> answer =
-            nearest::nearestAllowed(scheme[slot], allowedFor(slot, colors, visions, everyPartner), known);
-        answers_.emplace(std::pair{slot, key}, answer);
+            nearest::nearestAllowedWithin(scheme[slot], allowedFor(slot, colors, visions, everyPartner), known, limit);
+        // "None within the limit" is no answer for a later, wider limit.
+        if (answer || limit == infinity)
+            answers_.emplace(std::pair{slot, key}, answer);
         return answer;
     }
 
@@ -447,17 +457,25 @@ private:
 // Each free attribute in turn moves to the colour nearest its own that
 // passes its checks with the others as they now stand. Every check that
 // involves a free attribute holds after that attribute's move, so after one
-// round the scheme passes.
+// round the scheme passes. A round that would end farther from the scheme
+// than `budget` (the best found so far) is given up as soon as that is
+// certain, sparing the searches it would still make.
 std::optional<SchemeColors> finishRound(SchemeColors colors, const SchemeColors& scheme, const Locks& locks,
-    const std::vector<Vision>& visions, NearestCache& cache)
+    const std::vector<Vision>& visions, NearestCache& cache, double budget)
 {
+    double spent = 0;
     for (int slot : {B, T, L, V}) {
         if (locks[slot])
             continue;
-        const std::optional<TColor> found = cache.nearest(slot, colors, scheme, visions, colors[slot]);
+        // A whisker over, so a tie in another rounding is not lost here.
+        const double limit = budget - spent + 1e-9;
+        if (limit < 0)
+            return std::nullopt;
+        const std::optional<TColor> found = cache.nearest(slot, colors, scheme, visions, colors[slot], limit);
         if (!found)
             return std::nullopt;
         colors[slot] = *found;
+        spent += deltaEOK(scheme[slot], *found);
     }
     return colors;
 }
@@ -485,7 +503,8 @@ std::optional<SchemeColors> search(const SchemeColors& scheme, const Locks& lock
             if (std::any_of(tried.begin(), tried.end(), alike))
                 continue;
             tried.push_back(layout.colors);
-            const std::optional<SchemeColors> finished = finishRound(layout.colors, scheme, locks, visions, cache);
+            const std::optional<SchemeColors> finished =
+                finishRound(layout.colors, scheme, locks, visions, cache, bestDistance);
             if (!finished || !passes(*finished, goal))
                 continue;
             const double distance = schemeDistance(scheme, *finished);
@@ -499,7 +518,7 @@ std::optional<SchemeColors> search(const SchemeColors& scheme, const Locks& lock
         // A second round lets the background and text follow where the
         // links went, when they can move at all.
         if (!locks[B] || !locks[T]) {
-            const std::optional<SchemeColors> again = finishRound(*best, scheme, locks, visions, cache);
+            const std::optional<SchemeColors> again = finishRound(*best, scheme, locks, visions, cache, bestDistance);
             if (again && passes(*again, goal) && schemeDistance(scheme, *again) < bestDistance)
                 best = again;
         }

@@ -125,6 +125,32 @@ TEST(NearestAllowed, AnAllowedColourIsItsOwnNearestAndNothingAllowedGivesNone)
     EXPECT_EQ(nearestAllowed(clTeal, lighter), rgbColor(0x00, 0x82, 0x81));
 }
 
+TEST(NearestAllowed, WithinALimitGivesTheNearestOrNoneWhenItLiesFarther)
+{
+    const Allowed lighter = {reaching(contrast::relativeLuminance(clBlack), 4.5)};
+    const TColor nearest = rgbColor(0x00, 0x82, 0x81);
+    const double distance = deltaEOK(clTeal, nearest);
+    struct {
+        const char* row;
+        std::optional<TColor> known;
+        double limit;
+        std::optional<TColor> expected;
+    } cases[] = {
+        {"limit a whisker over the nearest's distance", std::nullopt, distance + 1e-9, nearest},
+        {"limit just short of it", std::nullopt, distance - 1e-6, std::nullopt},
+        {"an allowed colour known within the limit", clWhite, 2.0, nearest},
+        // White is allowed but farther than the limit: it may not be the answer.
+        {"an allowed colour known beyond a short limit", clWhite, distance - 1e-6, std::nullopt},
+        {"no limit", clWhite, std::numeric_limits<double>::infinity(), nearest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(nearestAllowedWithin(clTeal, lighter, c.known, c.limit), c.expected);
+    }
+    // An allowed original is its own answer at any limit.
+    EXPECT_EQ(nearestAllowedWithin(clWhite, lighter, std::nullopt, 0.0), clWhite);
+}
+
 TEST(NearestAllowed, MeetsEveryVisionTypeAsked)
 {
     // Aqua on black under white text: 4.5:1 and 3:1 as every dichromat sees them.
