@@ -709,39 +709,53 @@ private:
         Cursor probe = cursor;
         probe.next();
         if (probe.take(u',')) {
-            Outcome outcome = Outcome::Ok;
             std::optional<Type> kind;
-            for (std::size_t i = 0; i < 3; ++i) {
-                if (i > 0 && !cursor.take(u','))
-                    return failedWith(Outcome::Invalid);
-                const CssNode* part = cursor.next();
-                if (!part || isIdent(*part, u"none"sv))
-                    return failedWith(Outcome::Invalid);
-                MathReader math(nullptr);
-                Quantity q = math.value(*part);
-                if (q.outcome == Outcome::Ok) {
+            const Outcome outcome =
+                legacyChannels(cursor, color, [&kind](std::size_t, const Quantity& q) -> std::optional<double> {
                     if (q.type == Type::Angle || (kind && *kind != q.type))
-                        return failedWith(Outcome::Invalid);
+                        return std::nullopt;
                     kind = q.type;
-                    if (std::isnan(q.value))
-                        q.value = 0;
-                    color.c[i] = q.type == Type::Percentage ? q.value * 255 / 100 : q.value;
-                }
-                outcome = worse(outcome, q.outcome);
-            }
-            if (cursor.take(u',')) {
-                const CssNode* part = cursor.next();
-                if (!part || isIdent(*part, u"none"sv))
-                    return failedWith(Outcome::Invalid);
-                const Quantity a = alphaChannel(part, nullptr);
-                outcome = worse(outcome, a.outcome);
-                color.alpha = a.value;
-            }
-            if (!cursor.atEnd())
-                return failedWith(Outcome::Invalid);
+                    const double value = std::isnan(q.value) ? 0 : q.value;
+                    return q.type == Type::Percentage ? value * 255 / 100 : value;
+                });
             return finishRgb(outcome, color);
         }
         return finishRgb(modernChannels(cursor, rgbRules(), nullptr, color), color);
+    }
+
+    // The comma syntax rgb() and hsl() keep: three channels and an optional
+    // alpha, each given, none of them "none". `accept` checks a channel's
+    // type and gives its value, or nothing when the type is wrong.
+    template <typename Accept> static Outcome legacyChannels(Cursor& cursor, SpaceColor& color, Accept accept)
+    {
+        Outcome outcome = Outcome::Ok;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (i > 0 && !cursor.take(u','))
+                return Outcome::Invalid;
+            const CssNode* part = cursor.next();
+            if (!part || isIdent(*part, u"none"sv))
+                return Outcome::Invalid;
+            MathReader math(nullptr);
+            const Quantity q = math.value(*part);
+            if (q.outcome == Outcome::Ok) {
+                const std::optional<double> value = accept(i, q);
+                if (!value)
+                    return Outcome::Invalid;
+                color.c[i] = *value;
+            }
+            outcome = worse(outcome, q.outcome);
+        }
+        if (cursor.take(u',')) {
+            const CssNode* part = cursor.next();
+            if (!part || isIdent(*part, u"none"sv))
+                return Outcome::Invalid;
+            const Quantity a = alphaChannel(part, nullptr);
+            outcome = worse(outcome, a.outcome);
+            color.alpha = a.value;
+        }
+        if (!cursor.atEnd())
+            return Outcome::Invalid;
+        return outcome;
     }
 
     static std::array<ChannelRule, 3> rgbRules()
@@ -778,33 +792,13 @@ private:
         probe.next();
         if (hsl && probe.take(u',')) {
             // The comma syntax: a hue, then two percentages.
-            Outcome outcome = Outcome::Ok;
-            for (std::size_t i = 0; i < 3; ++i) {
-                if (i > 0 && !cursor.take(u','))
-                    return failedWith(Outcome::Invalid);
-                const CssNode* part = cursor.next();
-                if (!part || isIdent(*part, u"none"sv))
-                    return failedWith(Outcome::Invalid);
-                MathReader math(nullptr);
-                Quantity q = math.value(*part);
-                if (q.outcome == Outcome::Ok) {
+            const Outcome outcome =
+                legacyChannels(cursor, color, [](std::size_t i, const Quantity& q) -> std::optional<double> {
                     const bool fits = i == 0 ? q.type != Type::Percentage : q.type == Type::Percentage;
                     if (!fits)
-                        return failedWith(Outcome::Invalid);
-                    color.c[i] = std::isnan(q.value) ? 0 : q.value;
-                }
-                outcome = worse(outcome, q.outcome);
-            }
-            if (cursor.take(u',')) {
-                const CssNode* part = cursor.next();
-                if (!part || isIdent(*part, u"none"sv))
-                    return failedWith(Outcome::Invalid);
-                const Quantity a = alphaChannel(part, nullptr);
-                outcome = worse(outcome, a.outcome);
-                color.alpha = a.value;
-            }
-            if (!cursor.atEnd())
-                return failedWith(Outcome::Invalid);
+                        return std::nullopt;
+                    return std::isnan(q.value) ? 0 : q.value;
+                });
             return finishHsl(outcome, color, false);
         }
         return finishHsl(modernChannels(cursor, rules, nullptr, color), color, false);
