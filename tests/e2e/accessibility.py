@@ -15,6 +15,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_walk import pump, showing, walk
+
 pid = int(sys.argv[1])
 failures = []
 
@@ -23,25 +25,6 @@ def check(condition, message):
     if not condition:
         failures.append(message)
         print("FAIL:", message, file=sys.stderr)
-
-
-def pump(ms):
-    """Lets the events the program sent arrive."""
-    loop = GLib.MainLoop()
-    GLib.timeout_add(ms, loop.quit)
-    loop.run()
-
-
-def walk(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def find_main_window():

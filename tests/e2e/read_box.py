@@ -17,29 +17,12 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_walk import pump, showing, walk
 
 pid = int(sys.argv[1])
 what = sys.argv[2]
 seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 10
-
-
-def pump(ms):
-    loop = GLib.MainLoop()
-    GLib.timeout_add(ms, loop.quit)
-    loop.run()
-
-
-def walk(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def windows():
