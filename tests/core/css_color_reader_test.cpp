@@ -19,26 +19,15 @@ struct LevelCase {
 std::vector<LevelCase> readLevelCases(const QString& fileName)
 {
     std::vector<LevelCase> cases;
-    QFile file(QStringLiteral(HUEWISE_TEST_DATA "/") + fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot open " << file.fileName().toStdString();
-        return cases;
-    }
-    int line = 0;
-    while (!file.atEnd()) {
-        const QByteArray text = file.readLine().trimmed();
-        ++line;
-        if (text.isEmpty() || text.startsWith('#'))
-            continue;
-        const QJsonArray fields = QJsonDocument::fromJson(text).array();
+    forEachDataRow(fileName, [&](int line, const QJsonArray& fields) {
         const QJsonArray levels = fields.at(1).toArray();
         if (fields.size() != 2 || !fields[0].isString() || levels.size() != 3) {
             ADD_FAILURE() << fileName.toStdString() << ":" << line << " is no [value, levels] pair";
-            continue;
+            return;
         }
         cases.push_back(
             {line, fields[0].toString(), {levels[0].toDouble(), levels[1].toDouble(), levels[2].toDouble()}});
-    }
+    });
     return cases;
 }
 

@@ -4,9 +4,9 @@
 #include "core/AsciiText.h"
 #include "core/SchemeText.h"
 
-#include <QFile>
+#include "support/ColorCases.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -21,22 +21,11 @@ struct PageCase {
 std::vector<PageCase> readPageCases()
 {
     std::vector<PageCase> cases;
-    QFile file(QStringLiteral(HUEWISE_TEST_DATA "/chromium_pages.txt"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot open " << file.fileName().toStdString();
-        return cases;
-    }
-    int line = 0;
-    while (!file.atEnd()) {
-        const QByteArray text = file.readLine().trimmed();
-        ++line;
-        if (text.isEmpty() || text.startsWith('#'))
-            continue;
-        const QJsonArray fields = QJsonDocument::fromJson(text).array();
+    forEachDataRow(QStringLiteral("chromium_pages.txt"), [&](int line, const QJsonArray& fields) {
         const QJsonArray colors = fields.at(1).toArray();
         if (fields.size() != 2 || !fields[0].isString() || colors.size() != 4) {
             ADD_FAILURE() << "chromium_pages.txt:" << line << " is no [text, colours] pair";
-            continue;
+            return;
         }
         PageCase c{line, fields[0].toString(), {}};
         for (qsizetype i = 0; i < 4; ++i) {
@@ -44,7 +33,7 @@ std::vector<PageCase> readPageCases()
                 c.colors[static_cast<std::size_t>(i)] = colors[i].toString();
         }
         cases.push_back(c);
-    }
+    });
     return cases;
 }
 

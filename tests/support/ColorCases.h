@@ -23,30 +23,37 @@ struct ColorCase {
     std::optional<QString> expected;
 };
 
-inline std::vector<ColorCase> readColorCases(const QString& fileName)
+// Each JSON row of a data file in tests/data, blank lines and # comments
+// skipped, with its line number for the messages.
+template <typename Row> void forEachDataRow(const QString& fileName, Row row)
 {
-    std::vector<ColorCase> cases;
     QFile file(QStringLiteral(HUEWISE_TEST_DATA "/") + fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << file.fileName().toStdString();
-        return cases;
+        return;
     }
     int line = 0;
     while (!file.atEnd()) {
         const QByteArray text = file.readLine().trimmed();
         ++line;
-        if (text.isEmpty() || text.startsWith('#'))
-            continue;
-        const QJsonArray fields = QJsonDocument::fromJson(text).array();
+        if (!text.isEmpty() && !text.startsWith('#'))
+            row(line, QJsonDocument::fromJson(text).array());
+    }
+}
+
+inline std::vector<ColorCase> readColorCases(const QString& fileName)
+{
+    std::vector<ColorCase> cases;
+    forEachDataRow(fileName, [&](int line, const QJsonArray& fields) {
         if (fields.size() != 2 || !fields[0].isString() || !(fields[1].isString() || fields[1].isNull())) {
             ADD_FAILURE() << fileName.toStdString() << ":" << line << " is no [value, colour] pair";
-            continue;
+            return;
         }
         ColorCase c{line, fields[0].toString(), std::nullopt};
         if (fields[1].isString())
             c.expected = fields[1].toString();
         cases.push_back(c);
-    }
+    });
     return cases;
 }
 
