@@ -141,7 +141,7 @@ report "no portal: $(grep -m1 'picking through the desktop portal' "$work/app.lo
 start_portal pick
 pick
 # The balloon goes by itself after a few seconds: read while it shows.
-announced=$(/usr/bin/python3 "$here/read_box.py" "$app_pid" notice 3) || fail "pick: no notice"
+announced=$(/usr/bin/python3 "$here/read_box.py" "$app_pid" notice 10) || fail "pick: no notice"
 [[ $announced == "Picked blue #336699 for the background." ]] || fail "pick: the notice says [$announced]"
 no_box 1.5 "a pick"
 picked='BGCOLOR="#336699" TEXT="#FFFFFF" LINK="#008080" VLINK="#00FFFF"'
