@@ -397,6 +397,8 @@ private:
     bool darkScheme();
     Outcome color(std::size_t element, const std::array<std::optional<CssSchemeColor>, 4>& hints);
     Outcome background(std::size_t element, const Outcome& ownColor, const std::optional<CssSchemeColor>& hint);
+    // A colour value as it computes here: currentColor is `current`'s colour.
+    Outcome colorValue(const std::vector<CssNode>& nodes, const Outcome& current, TextSpan span) const;
     const Declaration* winner(
         std::size_t element, Property property, std::vector<CssNode>& nodes, QString& value, bool& substituted);
 
@@ -1130,15 +1132,19 @@ Outcome SheetReader::color(std::size_t element, const std::array<std::optional<C
             result.span = d->value;
         return result.kind == Outcome::Kind::NotSet ? unresolvedOutcome() : result;
     }
-    const Outcome parent = inherited();
+    return colorValue(nodes, inherited(), d->value);
+}
+
+Outcome SheetReader::colorValue(const std::vector<CssNode>& nodes, const Outcome& current, TextSpan span) const
+{
     CssColorContext context;
     context.darkScheme = m_dark;
-    if (parent.kind == Outcome::Kind::Known)
-        context.currentColor = parent.color;
+    if (current.kind == Outcome::Kind::Known)
+        context.currentColor = current.color;
     const CssColorRead read = readCssColor(nodes, context);
     if (read.status != CssColorRead::Status::Color)
         return unresolvedOutcome();
-    return known(read.color, d->value);
+    return known(read.color, span);
 }
 
 Outcome SheetReader::background(std::size_t element, const Outcome& ownColor, const std::optional<CssSchemeColor>& hint)
@@ -1181,14 +1187,7 @@ Outcome SheetReader::background(std::size_t element, const Outcome& ownColor, co
         if (!substituted)
             span = {d->value.offset + nodes[0].token.offset, nodes[0].token.end - nodes[0].token.offset};
     }
-    CssColorContext context;
-    context.darkScheme = m_dark;
-    if (ownColor.kind == Outcome::Kind::Known)
-        context.currentColor = ownColor.color;
-    const CssColorRead read = readCssColor(nodes, context);
-    if (read.status != CssColorRead::Status::Color)
-        return unresolvedOutcome();
-    return known(read.color, span);
+    return colorValue(nodes, ownColor, span);
 }
 
 // "color-scheme" of the body, or else of the root: dark only when it names
